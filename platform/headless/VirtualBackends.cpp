@@ -1,0 +1,2 @@
+// Fakes and virtual backends shared by the tests and the headless runner.
+#include "platform/interface/DeviceClock.h"
