@@ -1,6 +1,6 @@
 #include "base/interface/Dev.h"
 
-#include <cstdio>
+#include "platform/interface/PlatformLog.h"
 
 namespace Kiro {
 namespace {
@@ -20,8 +20,10 @@ std::string_view EnumName(LogLevel level) {
 }
 
 void StderrLogSink::Write(LogLevel level, std::string_view message) {
-    const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
-    std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(message.size()), message.data());
+    Platform::Log(level == LogLevel::Error     ? Platform::LogSeverity::Error
+                  : level == LogLevel::Warning ? Platform::LogSeverity::Warning
+                                               : Platform::LogSeverity::Info,
+                  message);
 }
 
 ScopedLogSink::ScopedLogSink(ILogSink& sink) : _previous(Dev::SetSink(&sink)) {}

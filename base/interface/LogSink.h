@@ -10,8 +10,8 @@ enum class LogLevel { Error, Warning, Info };
 
 std::string_view EnumName(LogLevel level);
 
-// Where `Dev` writes. The default sink writes each entry to standard error
-// with its level; tests install a capturing sink to read entries back.
+// Where `Dev` writes. The default sink forwards to the platform log (standard
+// error with the level); tests install a capturing sink to read entries back.
 class ILogSink {
 public:
     virtual ~ILogSink() = default;
