@@ -3,10 +3,16 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
+
+#include "base/interface/Exceptions.h"
 
 namespace Kiro::KiroSystem {
 
@@ -27,6 +33,8 @@ enum BindingFlags : int {
 // One field or property of a registered class, for reading and writing by name.
 // Get is empty for a property without a getter, Set for one without a setter.
 // For static members the object argument is ignored.
+// IsPrivate marks a non-public member that a derived class does not inherit
+// (a protected one is non-public and inherited).
 struct MemberInfo {
     std::string Name;
     bool IsProperty = false;
@@ -35,6 +43,7 @@ struct MemberInfo {
     std::type_index ValueType = typeid(void);
     std::function<std::any(Object*)> Get;
     std::function<void(Object*, const std::any&)> Set;
+    bool IsPrivate = false;
 };
 
 // A public or non-public static function, stored with its exact signature.
@@ -61,11 +70,19 @@ public:
         _functions.push_back({std::move(name), flags, typeid(Sig), std::make_shared<std::function<Sig>>(std::move(fn))});
         return *this;
     }
+    // The same from a plain function, whose own type is the signature it is found by.
+    template <class R, class... Args>
+    TypeInfo& AddStaticFunc(std::string name, R (*fn)(Args...), int flags = Static | Public) {
+        return AddStaticFunc<R(Args...)>(std::move(name), std::function<R(Args...)>(fn), flags);
+    }
     // Members in declaration order, the class's own before inherited ones.
     TypeInfo& AddMember(MemberInfo member) {
         _members.push_back(std::move(member));
         return *this;
     }
+    // Appends the instance members a derived class inherits from base: all but
+    // base's statics and its private members. Call it after the class's own.
+    TypeInfo& InheritMembers(const TypeInfo& base);
     // Names of the interfaces and bases the class implements, for type tests by name.
     TypeInfo& AddBase(std::string name) {
         _bases.push_back(std::move(name));
@@ -75,7 +92,16 @@ public:
     const std::vector<StaticFunctionInfo>& Functions() const { return _functions; }
     const std::vector<MemberInfo>& Members() const { return _members; }
     const std::vector<std::string>& Bases() const { return _bases; }
+    // True for the class's own full name and for every name given to AddBase.
     bool Implements(std::string_view name) const;
+
+    // The C++ class the entry describes, when there is one; objects are matched
+    // to their registered class by it.
+    const std::optional<std::type_index>& CppType() const { return _cppType; }
+    TypeInfo& SetCppType(std::type_index type) {
+        _cppType = type;
+        return *this;
+    }
 
 private:
     std::string _fullName;
@@ -83,6 +109,7 @@ private:
     std::vector<StaticFunctionInfo> _functions;
     std::vector<MemberInfo> _members;
     std::vector<std::string> _bases;
+    std::optional<std::type_index> _cppType;
 };
 
 // A named registry of classes: what the framework calls an assembly.
@@ -93,12 +120,21 @@ public:
 
     // Adds a class; a second class of the same full name replaces nothing and throws.
     TypeInfo& AddType(std::string fullName, std::function<std::unique_ptr<Object>()> factory = {});
+    // Adds a class with its C++ type. It gets a factory when T is an Object that
+    // can be made without arguments; otherwise it cannot be created by name.
     template <class T>
     TypeInfo& AddType(std::string fullName) {
-        return AddType(std::move(fullName), [] { return std::unique_ptr<Object>(new T()); });
+        std::function<std::unique_ptr<Object>()> factory;
+        if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            factory = [] { return std::unique_ptr<Object>(new T()); };
+        }
+        return AddType(std::move(fullName), std::move(factory)).SetCppType(typeid(T));
     }
     // Exact, case-sensitive lookup; null when absent.
     const TypeInfo* FindType(std::string_view fullName) const;
+    // The first class added with that C++ type; null when none was.
+    const TypeInfo* FindType(std::type_index cppType) const;
+    // Null when the class is absent or cannot be created.
     std::unique_ptr<Object> CreateInstance(std::string_view fullName) const;
     const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return _types; }
 
@@ -109,6 +145,7 @@ private:
 
 // Every assembly "loaded" in the process, in load order. Filled by explicit
 // registration functions (one per assembly) that the executable calls at start.
+// Assemblies are never unloaded, so references to them stay valid for the process.
 class AssemblyRegistry {
 public:
     static AssemblyRegistry& Process();
@@ -120,8 +157,162 @@ public:
     LoadedAssembly& LoadOnce(std::string name);
     const std::vector<std::unique_ptr<LoadedAssembly>>& Assemblies() const { return _assemblies; }
 
+    // The registered class of a C++ type, from the most recently loaded assembly
+    // that has one (a newer build of a class outranks the older); null when none has.
+    const TypeInfo* FindType(std::type_index cppType) const;
+    // The registered class of an object's most derived type.
+    const TypeInfo* FindTypeOf(const Object& obj) const { return FindType(typeid(obj)); }
+
 private:
     std::vector<std::unique_ptr<LoadedAssembly>> _assemblies;
 };
+
+// Builders of member entries, so a registration reads one line a member:
+//   type.AddMember(Members::Field("_score", &Foo::_score, MemberAccess::Private))
+//       .AddMember(Members::Property("Level", &Foo::Level, &Foo::SetLevel));
+// Every writer built here accepts only a value of the member's exact type and
+// throws InvalidCastException for any other; an object that is not of the
+// member's class gives InvalidCastException too, a null one NullReferenceException.
+enum class MemberAccess { Public, Protected, Private };
+
+namespace Members {
+
+namespace Detail {
+
+template <class T>
+T& Target(Object* obj) {
+    if (obj == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+    T* target = dynamic_cast<T*>(obj);
+    if (target == nullptr) throw InvalidCastException("The object is not of the member's class.");
+    return *target;
+}
+
+template <class V>
+const V& ValueOf(const std::any& value) {
+    const V* typed = std::any_cast<V>(&value);
+    if (typed == nullptr) throw InvalidCastException("The value is not of the member's type.");
+    return *typed;
+}
+
+template <class V>
+MemberInfo Make(std::string name, bool isProperty, bool isStatic, MemberAccess access) {
+    static_assert(std::is_copy_constructible_v<V>, "a member read by name must hold a copyable value");
+    MemberInfo m;
+    m.Name = std::move(name);
+    m.IsProperty = isProperty;
+    m.IsStatic = isStatic;
+    m.IsPublic = access == MemberAccess::Public;
+    m.IsPrivate = access == MemberAccess::Private;
+    m.ValueType = typeid(V);
+    return m;
+}
+
+}  // namespace Detail
+
+// An instance field. A const field can be read only.
+template <class T, class F>
+MemberInfo Field(std::string name, F T::*field, MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cv_t<F>;
+    MemberInfo m = Detail::Make<V>(std::move(name), false, false, access);
+    m.Get = [field](Object* obj) { return std::any(Detail::Target<T>(obj).*field); };
+    if constexpr (!std::is_const_v<F>) {
+        m.Set = [field](Object* obj, const std::any& value) {
+            const V& typed = Detail::ValueOf<V>(value);
+            Detail::Target<T>(obj).*field = typed;
+        };
+    }
+    return m;
+}
+
+// A static field (a class's static data member or any variable it owns).
+template <class F>
+MemberInfo StaticField(std::string name, F* field, MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cv_t<F>;
+    MemberInfo m = Detail::Make<V>(std::move(name), false, true, access);
+    m.Get = [field](Object*) { return std::any(*field); };
+    if constexpr (!std::is_const_v<F>) {
+        m.Set = [field](Object*, const std::any& value) { *field = Detail::ValueOf<V>(value); };
+    }
+    return m;
+}
+
+// An instance property from a getter and a setter, or from either alone.
+template <class T, class G, class S>
+MemberInfo Property(std::string name, G (T::*get)() const, void (T::*set)(S),
+                    MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cvref_t<G>;
+    static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "getter and setter must agree on the value type");
+    MemberInfo m = Detail::Make<V>(std::move(name), true, false, access);
+    m.Get = [get](Object* obj) { return std::any(V((Detail::Target<T>(obj).*get)())); };
+    m.Set = [set](Object* obj, const std::any& value) {
+        const V& typed = Detail::ValueOf<V>(value);
+        (Detail::Target<T>(obj).*set)(typed);
+    };
+    return m;
+}
+
+template <class T, class G>
+MemberInfo Property(std::string name, G (T::*get)() const, MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cvref_t<G>;
+    MemberInfo m = Detail::Make<V>(std::move(name), true, false, access);
+    m.Get = [get](Object* obj) { return std::any(V((Detail::Target<T>(obj).*get)())); };
+    return m;
+}
+
+template <class T, class S>
+MemberInfo WriteOnlyProperty(std::string name, void (T::*set)(S), MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cvref_t<S>;
+    MemberInfo m = Detail::Make<V>(std::move(name), true, false, access);
+    m.Set = [set](Object* obj, const std::any& value) {
+        const V& typed = Detail::ValueOf<V>(value);
+        (Detail::Target<T>(obj).*set)(typed);
+    };
+    return m;
+}
+
+// A static property from plain functions.
+template <class G, class S>
+MemberInfo StaticProperty(std::string name, G (*get)(), void (*set)(S), MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cvref_t<G>;
+    static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "getter and setter must agree on the value type");
+    MemberInfo m = Detail::Make<V>(std::move(name), true, true, access);
+    m.Get = [get](Object*) { return std::any(V(get())); };
+    m.Set = [set](Object*, const std::any& value) { set(Detail::ValueOf<V>(value)); };
+    return m;
+}
+
+template <class G>
+MemberInfo StaticProperty(std::string name, G (*get)(), MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cvref_t<G>;
+    MemberInfo m = Detail::Make<V>(std::move(name), true, true, access);
+    m.Get = [get](Object*) { return std::any(V(get())); };
+    return m;
+}
+
+template <class S>
+MemberInfo StaticWriteOnlyProperty(std::string name, void (*set)(S), MemberAccess access = MemberAccess::Public) {
+    using V = std::remove_cvref_t<S>;
+    MemberInfo m = Detail::Make<V>(std::move(name), true, true, access);
+    m.Set = [set](Object*, const std::any& value) { set(Detail::ValueOf<V>(value)); };
+    return m;
+}
+
+// An instance property from any callables, for accessors that are not plain
+// member functions. Either may be null: PropertyOf<int, Foo>("X", get, nullptr).
+template <class V, class T>
+MemberInfo PropertyOf(std::string name, std::function<V(const T&)> get, std::function<void(T&, const V&)> set,
+                      MemberAccess access = MemberAccess::Public) {
+    MemberInfo m = Detail::Make<V>(std::move(name), true, false, access);
+    if (get) m.Get = [get = std::move(get)](Object* obj) { return std::any(get(Detail::Target<T>(obj))); };
+    if (set) {
+        m.Set = [set = std::move(set)](Object* obj, const std::any& value) {
+            const V& typed = Detail::ValueOf<V>(value);
+            set(Detail::Target<T>(obj), typed);
+        };
+    }
+    return m;
+}
+
+}  // namespace Members
 
 }  // namespace Kiro::KiroSystem
