@@ -21,7 +21,9 @@
 namespace Platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Objects with sorted keys: the file lists keys in order, each entry's "kind"
+// before its "value", and large files parse without quadratic lookups.
+using Json = nlohmann::json;
 
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
@@ -161,7 +163,10 @@ std::optional<float> FloatFromJson(const Json& value) {
     }
     if (!value.is_number()) return std::nullopt;
     double number = value.get<double>();
-    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+    // Halfway between the largest float and 2^128: from there on a number
+    // would round to infinity, which no finite float written here does.
+    const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    if (std::fabs(number) >= limit) return std::nullopt;
     return static_cast<float>(number);
 }
 
