@@ -11,15 +11,24 @@ namespace K::KiroSystem {
 
 std::string_view EnumName(IOFolder folder) {
     switch (folder) {
-        case IOFolder::None: return "None";
-        case IOFolder::DataFolder: return "DataFolder";
-        case IOFolder::StreamAsset: return "StreamAsset";
-        case IOFolder::EditorUserFolder: return "EditorUserFolder";
-        case IOFolder::AssetFolder: return "AssetFolder";
-        case IOFolder::ThirdPartyBackUpRoot: return "ThirdPartyBackUpRoot";
-        case IOFolder::Disk: return "Disk";
-        case IOFolder::EditorFolder: return "EditorFolder";
-        case IOFolder::APKFolder: return "APKFolder";
+        case IOFolder::None:
+            return "None";
+        case IOFolder::DataFolder:
+            return "DataFolder";
+        case IOFolder::StreamAsset:
+            return "StreamAsset";
+        case IOFolder::EditorUserFolder:
+            return "EditorUserFolder";
+        case IOFolder::AssetFolder:
+            return "AssetFolder";
+        case IOFolder::ThirdPartyBackUpRoot:
+            return "ThirdPartyBackUpRoot";
+        case IOFolder::Disk:
+            return "Disk";
+        case IOFolder::EditorFolder:
+            return "EditorFolder";
+        case IOFolder::APKFolder:
+            return "APKFolder";
     }
     return {};
 }
@@ -33,7 +42,9 @@ constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
 
 // The blanks that may surround a number or a flag: space and \t \n \v \f \r.
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -67,7 +78,8 @@ std::optional<int64_t> ParseLong(std::string_view text) {
         text.remove_prefix(1);
     }
     if (text.empty()) return std::nullopt;
-    const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const uint64_t limit =
+        negative ? uint64_t{1} << 63 : static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     uint64_t magnitude = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -80,17 +92,27 @@ std::optional<int64_t> ParseLong(std::string_view text) {
 
 }  // namespace
 
-std::string IO::Folder(K::KiroSystem::IOFolder) { return {}; }
+std::string IO::Folder(K::KiroSystem::IOFolder) {
+    return {};
+}
 
-std::string IO::ReadFileSync(K::KiroSystem::IOFolder, std::string_view) { return {}; }
+std::string IO::ReadFileSync(K::KiroSystem::IOFolder, std::string_view) {
+    return {};
+}
 
 void IO::WriteFileSync(K::KiroSystem::IOFolder, std::string_view, std::string_view) {}
 
-void IO::Disk::DeleteKey(std::string_view key) { Platform::Preferences().DeleteKey(key); }
+void IO::Disk::DeleteKey(std::string_view key) {
+    Platform::Preferences().DeleteKey(key);
+}
 
-void IO::Disk::DeleteAll() { Platform::Preferences().DeleteAll(); }
+void IO::Disk::DeleteAll() {
+    Platform::Preferences().DeleteAll();
+}
 
-bool IO::Disk::HasKey(std::string_view key) { return Platform::Preferences().HasKey(key); }
+bool IO::Disk::HasKey(std::string_view key) {
+    return Platform::Preferences().HasKey(key);
+}
 
 std::string IO::Disk::GetString(std::string_view key, std::string_view defaultValue) {
     if (auto value = Platform::Preferences().GetString(key)) return std::move(*value);
@@ -113,18 +135,28 @@ int64_t IO::Disk::GetLong(std::string_view key, int64_t defaultValue) {
     return ParseLong(GetString(key, "")).value_or(defaultValue);
 }
 
-void IO::Disk::SetString(std::string_view key, std::string_view value) { Platform::Preferences().SetString(key, value); }
+void IO::Disk::SetString(std::string_view key, std::string_view value) {
+    Platform::Preferences().SetString(key, value);
+}
 
-void IO::Disk::SetInt(std::string_view key, int32_t value) { Platform::Preferences().SetInt(key, value); }
+void IO::Disk::SetInt(std::string_view key, int32_t value) {
+    Platform::Preferences().SetInt(key, value);
+}
 
-void IO::Disk::SetFloat(std::string_view key, float value) { Platform::Preferences().SetFloat(key, value); }
+void IO::Disk::SetFloat(std::string_view key, float value) {
+    Platform::Preferences().SetFloat(key, value);
+}
 
-void IO::Disk::SetBool(std::string_view key, bool value) { SetString(key, value ? kTrue : kFalse); }
+void IO::Disk::SetBool(std::string_view key, bool value) {
+    SetString(key, value ? kTrue : kFalse);
+}
 
-void IO::Disk::SetLong(std::string_view key, int64_t value) { SetString(key, std::to_string(value)); }
+void IO::Disk::SetLong(std::string_view key, int64_t value) {
+    SetString(key, std::to_string(value));
+}
 
-void IO::Disk::GetSoundVolume(float& bgmVolume, float& sfxVolume, float& voiceVolume, bool& bgmMute, bool& sfxMute,
-                              bool& voiceMute) {
+void IO::Disk::GetSoundVolume(float& bgmVolume, float& sfxVolume, float& voiceVolume, bool& bgmMute,
+                              bool& sfxMute, bool& voiceMute) {
     bgmVolume = GetFloat("BgmVolume", 1.0f);
     sfxVolume = GetFloat("SfxVolume", 0.7f);
     voiceVolume = GetFloat("VoiceVolume", 0.7f);

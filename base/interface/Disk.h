@@ -67,10 +67,10 @@ public:
 
     // "BgmVolume", "SfxVolume", "VoiceVolume" (defaults 1, 0.7, 0.7) and
     // "BgmMute", "SfxMute", "VoiceMute" (default false).
-    static void GetSoundVolume(float& bgmVolume, float& sfxVolume, float& voiceVolume, bool& bgmMute, bool& sfxMute,
-                               bool& voiceMute);
-    static void SetSoundVolume(float bgmVolume, float sfxVolume, float voiceVolume, bool bgmMute, bool sfxMute,
-                               bool voiceMute);
+    static void GetSoundVolume(float& bgmVolume, float& sfxVolume, float& voiceVolume, bool& bgmMute,
+                               bool& sfxMute, bool& voiceMute);
+    static void SetSoundVolume(float bgmVolume, float sfxVolume, float voiceVolume, bool bgmMute,
+                               bool sfxMute, bool voiceMute);
 };
 
 }  // namespace KiroSystem

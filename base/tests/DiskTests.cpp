@@ -30,7 +30,7 @@ TEST_F(DiskTest, GetBoolParsesTrueAndFalseOnlyInAnyCaseWithBlanks) {
         std::optional<bool> parsed;  // nothing: the caller's default
     };
     const Case cases[] = {
-        {" true ", true}, {"TRUE", true},  {" False ", false}, {"tRuE", true}, {"\tfalse\r\n", false},
+        {" true ", true}, {"TRUE", true},   {" False ", false}, {"tRuE", true}, {"\tfalse\r\n", false},
         {"True", true},   {"False", false}, {"1", {}},          {"0", {}},      {"yes", {}},
         {"", {}},         {"   ", {}},      {"True x", {}},     {"Tru", {}},
     };
@@ -69,8 +69,8 @@ TEST_F(DiskTest, SetBoolStoresTheTextsTrueAndFalse) {
 }
 
 TEST_F(DiskTest, LongRoundTripsThroughDecimalText) {
-    for (int64_t value : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), int64_t{0},
-                          int64_t{-1}, int64_t{1234567890123}}) {
+    for (int64_t value : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                          int64_t{0}, int64_t{-1}, int64_t{1234567890123}}) {
         Disk::SetLong("big", value);
         EXPECT_EQ(Disk::GetString("big", ""), std::to_string(value));
         EXPECT_EQ(Disk::GetLong("big", 77), value);
@@ -199,6 +199,7 @@ TEST(IOFolder, NumbersAndNames) {
     EXPECT_EQ(static_cast<int>(IOFolder::APKFolder), 7);
     EXPECT_EQ(FormatComposite("{0} {1} {2}", {IOFolder::StreamAsset, IOFolder::APKFolder, IOFolder::None}),
               "StreamAsset APKFolder None");
-    for (int value = -1; value <= 7; ++value) EXPECT_FALSE(EnumName(static_cast<IOFolder>(value)).empty()) << value;
+    for (int value = -1; value <= 7; ++value)
+        EXPECT_FALSE(EnumName(static_cast<IOFolder>(value)).empty()) << value;
     EXPECT_TRUE(EnumName(static_cast<IOFolder>(8)).empty());
 }

@@ -31,7 +31,9 @@ constexpr std::string_view kString = "string";
 // 0001-01-01 to 1970-01-01 in 100-ns ticks.
 constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
 
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string ErrorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 std::string DirectoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -94,7 +96,8 @@ int WriteAll(int fd, std::string_view data) {
 int SyncDirectory(const std::string& directory) {
     int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int result = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot sync directories
+    int result =
+        fsync(fd) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: the file system cannot sync directories
     close(fd);
     return result;
 }
@@ -149,7 +152,8 @@ Json FloatJson(float value) {
     auto written = std::to_chars(text, text + sizeof text, value);
     double shortest = 0;
     std::from_chars(text, written.ptr, shortest);
-    if (std::bit_cast<uint32_t>(static_cast<float>(shortest)) == std::bit_cast<uint32_t>(value)) return shortest;
+    if (std::bit_cast<uint32_t>(static_cast<float>(shortest)) == std::bit_cast<uint32_t>(value))
+        return shortest;
     return static_cast<double>(value);
 }
 
@@ -192,9 +196,12 @@ void SetWhy(std::string* why, std::string text) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(std::string path) : _path(std::move(path)) { Load(); }
+FilePreferenceStore::FilePreferenceStore(std::string path) : _path(std::move(path)) {
+    Load();
+}
 
-std::string FilePreferenceStore::Serialize(const MemoryPreferenceStore::Entries& entries, bool* replacedBytes) {
+std::string FilePreferenceStore::Serialize(const MemoryPreferenceStore::Entries& entries,
+                                           bool* replacedBytes) {
     Json root = Json::object();
     for (const auto& [key, value] : entries) {
         Json entry = Json::object();
@@ -221,7 +228,8 @@ std::string FilePreferenceStore::Serialize(const MemoryPreferenceStore::Entries&
     }
 }
 
-std::optional<MemoryPreferenceStore::Entries> FilePreferenceStore::Parse(std::string_view text, std::string* why) {
+std::optional<MemoryPreferenceStore::Entries> FilePreferenceStore::Parse(std::string_view text,
+                                                                         std::string* why) {
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) {
         SetWhy(why, "it is not complete, valid JSON");
@@ -237,7 +245,8 @@ std::optional<MemoryPreferenceStore::Entries> FilePreferenceStore::Parse(std::st
             SetWhy(why, "the entry \"" + key + "\" " + std::string(problem));
             return std::nullopt;
         };
-        if (!entry.is_object() || !entry.contains("kind") || !entry.contains("value") || !entry["kind"].is_string()) {
+        if (!entry.is_object() || !entry.contains("kind") || !entry.contains("value") ||
+            !entry["kind"].is_string()) {
             return fail("is not an object with a kind and a value");
         }
         const std::string& kind = entry["kind"].get_ref<const std::string&>();
@@ -292,15 +301,16 @@ void FilePreferenceStore::MoveAside(const std::string& why) {
     if (error == 0) {
         SyncDirectory(DirectoryOf(_path));
         _damagedPath = target;
-        Log(LogSeverity::Warning, "The preference file " + _path + " is damaged (" + why + "). It was moved to " +
-                                      target + " and the preferences start empty.");
+        Log(LogSeverity::Warning, "The preference file " + _path + " is damaged (" + why +
+                                      "). It was moved to " + target + " and the preferences start empty.");
         return;
     }
     // Saving now would replace the only copy of the player's data.
     _blocked = true;
-    Log(LogSeverity::Error, "The preference file " + _path + " is damaged (" + why + ") and could not be moved to " +
-                                target + ": " + ErrorText(error) +
-                                ". The preferences start empty and will not be saved, so that the file is kept.");
+    Log(LogSeverity::Error,
+        "The preference file " + _path + " is damaged (" + why + ") and could not be moved to " + target +
+            ": " + ErrorText(error) +
+            ". The preferences start empty and will not be saved, so that the file is kept.");
 }
 
 bool FilePreferenceStore::Commit(bool changed) {
@@ -312,8 +322,9 @@ bool FilePreferenceStore::Save() {
     _unsaved = true;
     auto fail = [this](const std::string& what) {
         if (!_failureLogged) {
-            Log(LogSeverity::Error, "Could not save the preferences to " + _path + ": " + what +
-                                        ". Changes are kept in memory and saved with the next change that succeeds.");
+            Log(LogSeverity::Error,
+                "Could not save the preferences to " + _path + ": " + what +
+                    ". Changes are kept in memory and saved with the next change that succeeds.");
             _failureLogged = true;
         }
         return false;
@@ -321,7 +332,8 @@ bool FilePreferenceStore::Save() {
     if (_blocked) return fail("the damaged file there could not be moved aside");
 
     const std::string directory = DirectoryOf(_path);
-    if (int error = EnsureDirectory(directory)) return fail("cannot create " + directory + ": " + ErrorText(error));
+    if (int error = EnsureDirectory(directory))
+        return fail("cannot create " + directory + ": " + ErrorText(error));
 
     const std::string temporary = _path + ".tmp-" + std::to_string(getpid());
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -334,14 +346,21 @@ bool FilePreferenceStore::Save() {
         _replacementLogged = true;
     }
     const char* step = "writing";
-    if (error == 0 && fsync(fd) != 0) error = errno, step = "flushing";
-    if (close(fd) != 0 && error == 0) error = errno, step = "closing";
-    if (error == 0 && std::rename(temporary.c_str(), _path.c_str()) != 0) error = errno, step = "renaming";
+    auto failed = [&](bool ok, const char* what) {
+        if (error == 0 && !ok) {
+            error = errno;
+            step = what;
+        }
+    };
+    if (error == 0) failed(fsync(fd) == 0, "flushing");
+    failed(close(fd) == 0, "closing");
+    if (error == 0) failed(std::rename(temporary.c_str(), _path.c_str()) == 0, "renaming");
     if (error != 0) {
         unlink(temporary.c_str());
         return fail(std::string(step) + " " + temporary + " failed: " + ErrorText(error));
     }
-    if (int syncError = SyncDirectory(directory)) return fail("flushing " + directory + " failed: " + ErrorText(syncError));
+    if (int syncError = SyncDirectory(directory))
+        return fail("flushing " + directory + " failed: " + ErrorText(syncError));
 
     _unsaved = false;
     if (_failureLogged) {

@@ -15,17 +15,24 @@ std::optional<T> Slot(const MemoryPreferenceStore::Entries& entries, std::string
 
 bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
     if (a.index() != b.index()) return false;
-    if (const float* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 
 }  // namespace
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return _entries.find(key) != _entries.end(); }
+bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    return _entries.find(key) != _entries.end();
+}
 
-std::optional<int32_t> MemoryPreferenceStore::GetInt(std::string_view key) const { return Slot<int32_t>(_entries, key); }
+std::optional<int32_t> MemoryPreferenceStore::GetInt(std::string_view key) const {
+    return Slot<int32_t>(_entries, key);
+}
 
-std::optional<float> MemoryPreferenceStore::GetFloat(std::string_view key) const { return Slot<float>(_entries, key); }
+std::optional<float> MemoryPreferenceStore::GetFloat(std::string_view key) const {
+    return Slot<float>(_entries, key);
+}
 
 std::optional<std::string> MemoryPreferenceStore::GetString(std::string_view key) const {
     return Slot<std::string>(_entries, key);

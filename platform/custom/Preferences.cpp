@@ -25,7 +25,8 @@ std::string HomeDirectory() {
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir) {
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+        result->pw_dir) {
         return result->pw_dir;
     }
     return {};
@@ -33,7 +34,9 @@ std::string HomeDirectory() {
 
 }  // namespace
 
-IPreferenceStore& Preferences() { return *s_preferences; }
+IPreferenceStore& Preferences() {
+    return *s_preferences;
+}
 
 IPreferenceStore* SetPreferences(IPreferenceStore* store) {
     IPreferenceStore* previous = s_preferences;

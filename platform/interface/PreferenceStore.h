@@ -84,7 +84,9 @@ public:
     bool HasKey(std::string_view key) const override { return _values.HasKey(key); }
     std::optional<int32_t> GetInt(std::string_view key) const override { return _values.GetInt(key); }
     std::optional<float> GetFloat(std::string_view key) const override { return _values.GetFloat(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return _values.GetString(key); }
+    std::optional<std::string> GetString(std::string_view key) const override {
+        return _values.GetString(key);
+    }
     bool SetInt(std::string_view key, int32_t value) override { return Commit(_values.Put(key, value)); }
     bool SetFloat(std::string_view key, float value) override { return Commit(_values.Put(key, value)); }
     bool SetString(std::string_view key, std::string_view value) override {
@@ -103,8 +105,10 @@ public:
     // (nothing when the text is no valid preference file).
     // Text that is not UTF-8 is written with U+FFFD in place of the bad bytes
     // (and `replacedBytes` set), since JSON cannot hold it.
-    static std::string Serialize(const MemoryPreferenceStore::Entries& entries, bool* replacedBytes = nullptr);
-    static std::optional<MemoryPreferenceStore::Entries> Parse(std::string_view text, std::string* why = nullptr);
+    static std::string Serialize(const MemoryPreferenceStore::Entries& entries,
+                                 bool* replacedBytes = nullptr);
+    static std::optional<MemoryPreferenceStore::Entries> Parse(std::string_view text,
+                                                               std::string* why = nullptr);
 
 private:
     void Load();

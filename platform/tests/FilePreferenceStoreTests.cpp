@@ -45,7 +45,8 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 
 std::vector<std::string> FileNames(const fs::path& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -61,7 +62,9 @@ int64_t TicksAt(int year, int month, int day, int hour, int minute, int second) 
     return 621355968000000000LL + static_cast<int64_t>(timegm(&utc)) * 10000000LL;
 }
 
-uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+uint32_t Bits(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
 
 // A private directory per test, a fixed device clock and a captured platform log.
 class FilePreferenceStoreTest : public ::testing::Test {
@@ -116,7 +119,8 @@ TEST_F(FilePreferenceStoreTest, EveryKindSurvivesReopeningExactly) {
         EXPECT_TRUE(store.SetInt("min", std::numeric_limits<int32_t>::min()));
         EXPECT_TRUE(store.SetInt("max", std::numeric_limits<int32_t>::max()));
         EXPECT_TRUE(store.SetInt("Localization", 1));
-        for (size_t i = 0; i < std::size(floats); ++i) EXPECT_TRUE(store.SetFloat("f" + std::to_string(i), floats[i]));
+        for (size_t i = 0; i < std::size(floats); ++i)
+            EXPECT_TRUE(store.SetFloat("f" + std::to_string(i), floats[i]));
         for (size_t i = 0; i < std::size(strings); ++i) {
             EXPECT_TRUE(store.SetString("s" + std::to_string(i), strings[i]));
         }
@@ -132,7 +136,8 @@ TEST_F(FilePreferenceStoreTest, EveryKindSurvivesReopeningExactly) {
         ASSERT_TRUE(value) << i;
         EXPECT_EQ(Bits(*value), Bits(floats[i])) << "float " << i << " = " << floats[i];
     }
-    for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(reopened.GetString("s" + std::to_string(i)), strings[i]);
+    for (size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(reopened.GetString("s" + std::to_string(i)), strings[i]);
     EXPECT_EQ(reopened.GetString(""), "empty key");
     EXPECT_EQ(reopened.GetString("사용자"), "키도 한국어");
     // Kinds are kept with the keys.
@@ -149,7 +154,8 @@ TEST_F(FilePreferenceStoreTest, EveryKindSurvivesReopeningExactly) {
 TEST_F(FilePreferenceStoreTest, AnyFloatBitPatternSurvivesTheFileText) {
     std::mt19937 random(12345);
     MemoryPreferenceStore::Entries entries;
-    for (int i = 0; i < 5000; ++i) entries.emplace("f" + std::to_string(i), std::bit_cast<float>(static_cast<uint32_t>(random())));
+    for (int i = 0; i < 5000; ++i)
+        entries.emplace("f" + std::to_string(i), std::bit_cast<float>(static_cast<uint32_t>(random())));
     auto parsed = FilePreferenceStore::Parse(FilePreferenceStore::Serialize(entries));
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed->size(), entries.size());
@@ -181,8 +187,10 @@ TEST_F(FilePreferenceStoreTest, EveryChangeIsOnDiskWhenTheCallReturns) {
     writer.DeleteAll();
     EXPECT_FALSE(FilePreferenceStore(File.string()).HasKey("UserInfo"));
     EXPECT_TRUE(writer.IsSaved());
-    EXPECT_EQ(FileNames(Directory), std::vector<std::string>{"preferences.json"});  // no temporary left behind
-    EXPECT_EQ(fs::status(File).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileNames(Directory),
+              std::vector<std::string>{"preferences.json"});  // no temporary left behind
+    EXPECT_EQ(fs::status(File).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(Logged.empty());
 }
 
@@ -197,7 +205,8 @@ TEST_F(FilePreferenceStoreTest, CreatesMissingDirectories) {
 }
 
 TEST_F(FilePreferenceStoreTest, DamagedFilesAreMovedAsideKeptAndLogged) {
-    std::string valid = FilePreferenceStore::Serialize({{"PlayCount", 12}, {"UserInfo", std::string("{\"a\":1}")}});
+    std::string valid =
+        FilePreferenceStore::Serialize({{"PlayCount", 12}, {"UserInfo", std::string("{\"a\":1}")}});
     std::mt19937 random(7);
     std::string noise(300, '\0');
     for (char& c : noise) c = static_cast<char>(random());
@@ -260,7 +269,8 @@ TEST_F(FilePreferenceStoreTest, AMovedAsideFileNeverReplacesAnEarlierOne) {
 
     Clock.Advance(61);
     WriteBytes(File, "later");
-    EXPECT_EQ(FilePreferenceStore(File.string()).DamagedFilePath(), File.string() + ".damaged-20261229T120101Z");
+    EXPECT_EQ(FilePreferenceStore(File.string()).DamagedFilePath(),
+              File.string() + ".damaged-20261229T120101Z");
 }
 
 TEST_F(FilePreferenceStoreTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
@@ -347,11 +357,17 @@ TEST_F(FilePreferenceStoreTest, LeftoverTemporariesOfEndedProcessesAreRemoved) {
 
 TEST_F(FilePreferenceStoreTest, TextThatIsNotUtf8IsSavedWithReplacementsAndAWarning) {
     FilePreferenceStore store(File.string());
-    EXPECT_TRUE(store.SetString("bad", "a\xff" "b"));
-    EXPECT_EQ(store.GetString("bad"), "a\xff" "b");
+    EXPECT_TRUE(store.SetString("bad",
+                                "a\xff"
+                                "b"));
+    EXPECT_EQ(store.GetString("bad"),
+              "a\xff"
+              "b");
     ASSERT_EQ(Logged.size(), 1u);
     EXPECT_EQ(Logged[0].Severity, LogSeverity::Warning);
-    EXPECT_EQ(FilePreferenceStore(File.string()).GetString("bad"), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(FilePreferenceStore(File.string()).GetString("bad"),
+              "a\xef\xbf\xbd"
+              "b");
 }
 
 namespace {
@@ -361,8 +377,10 @@ class ScopedEnvironment {
 public:
     ~ScopedEnvironment() {
         for (auto& [name, value] : _saved) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
     void Set(const std::string& name, const char* value) {
@@ -370,8 +388,10 @@ public:
             const char* current = std::getenv(name.c_str());
             _saved[name] = current ? std::optional<std::string>(current) : std::nullopt;
         }
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
     }
 
 private:

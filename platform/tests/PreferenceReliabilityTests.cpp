@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kKeys = 8;
 
-std::string Key(int i) { return "k" + std::to_string(i % kKeys); }
+std::string Key(int i) {
+    return "k" + std::to_string(i % kKeys);
+}
 
 // The text written with value i: it names i and grows with it, so that later
 // files take longer to write and a kill is likelier to land inside a write.
@@ -52,7 +54,8 @@ int Highest(const IPreferenceStore& store) {
 [[noreturn]] void WriteUntilKilled(const std::string& path, int reportFd) {
     FilePreferenceStore store(path);
     int next = Highest(store) + 1;
-    if (next > 0 && store.GetString("grow") != GrowingText(next - 1)) store.SetString("grow", GrowingText(next - 1));
+    if (next > 0 && store.GetString("grow") != GrowingText(next - 1))
+        store.SetString("grow", GrowingText(next - 1));
     for (int i = next; i < next + 1000000; ++i) {
         if (!store.SetInt(Key(i), i) || !store.SetString("grow", GrowingText(i))) _exit(3);
         if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
@@ -80,7 +83,8 @@ bool ReadReports(int fd, std::string& pending, int& lastReported) {
     if (n <= 0) return false;
     pending.append(buffer, static_cast<size_t>(n));
     size_t whole = pending.size() / sizeof(int) * sizeof(int);
-    for (size_t at = 0; at < whole; at += sizeof(int)) std::memcpy(&lastReported, pending.data() + at, sizeof(int));
+    for (size_t at = 0; at < whole; at += sizeof(int))
+        std::memcpy(&lastReported, pending.data() + at, sizeof(int));
     pending.erase(0, whole);
     return true;
 }
@@ -102,7 +106,9 @@ TEST(PreferenceReliability, AWriterKilledAtAnyMomentLosesNoFinishedWrite) {
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // Mostly a few milliseconds, sometimes at once, sometimes longer.
-        int delayUs = round % 10 == 0 ? 0 : std::uniform_int_distribution<int>(50, round % 7 == 0 ? 60000 : 25000)(random);
+        int delayUs = round % 10 == 0
+                          ? 0
+                          : std::uniform_int_distribution<int>(50, round % 7 == 0 ? 60000 : 25000)(random);
 
         int fds[2];
         ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
@@ -118,7 +124,8 @@ TEST(PreferenceReliability, AWriterKilledAtAnyMomentLosesNoFinishedWrite) {
         std::string pending;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs);
         for (;;) {
-            auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd wait{fds[0], POLLIN, 0};
             int timeoutMs = static_cast<int>((left.count() + 999) / 1000);
@@ -136,7 +143,8 @@ TEST(PreferenceReliability, AWriterKilledAtAnyMomentLosesNoFinishedWrite) {
         }
 
         std::vector<std::string> logged;
-        LogWriter previous = SetLogWriter([&](LogSeverity, std::string_view message) { logged.emplace_back(message); });
+        LogWriter previous =
+            SetLogWriter([&](LogSeverity, std::string_view message) { logged.emplace_back(message); });
         FilePreferenceStore store(path);
         SetLogWriter(std::move(previous));
         ASSERT_TRUE(logged.empty()) << logged.front();
@@ -158,7 +166,8 @@ TEST(PreferenceReliability, AWriterKilledAtAnyMomentLosesNoFinishedWrite) {
             }
         }
         // Killed between the very first two writes, the growing text is not there yet.
-        auto grow = store.HasKey("grow") ? GrowingValue(store.GetString("grow").value_or("")) : std::optional<int>(-1);
+        auto grow = store.HasKey("grow") ? GrowingValue(store.GetString("grow").value_or(""))
+                                         : std::optional<int>(-1);
         ASSERT_TRUE(grow) << "the growing text is not one that was written";
         EXPECT_TRUE(*grow == highest || *grow == highest - 1) << *grow << " beside " << highest;
         if (highest == lastReported) {
@@ -173,6 +182,7 @@ TEST(PreferenceReliability, AWriterKilledAtAnyMomentLosesNoFinishedWrite) {
 
     // Nothing was moved aside, and the last opening cleared the killed writers' temporaries.
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"preferences.json"});
 }
