@@ -8,9 +8,9 @@
 namespace Platform {
 namespace {
 
-// The frame clock sums float frame times, so a wait meant to end exactly on a frame boundary can come out a rounding
-// error short (three frames of 0.1f add up to less than 0.3f). A microsecond of slack keeps such waits on the frame
-// one would count by hand.
+// The frame clock sums float frame times, so a wait meant to end exactly on a frame boundary can come out a
+// rounding error short (three frames of 0.1f add up to less than 0.3f). A microsecond of slack keeps such
+// waits on the frame one would count by hand.
 constexpr double kWaitSlack = 1e-6;
 
 void LogEscaped(const std::exception_ptr& error) {
@@ -26,7 +26,9 @@ void LogEscaped(const std::exception_ptr& error) {
 }
 
 // NaN and negative durations are over at the first chance, rather than never.
-float CleanSeconds(float seconds) { return seconds > 0 ? seconds : 0; }
+float CleanSeconds(float seconds) {
+    return seconds > 0 ? seconds : 0;
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ bool Routine::Advance() {
     if (!_handle || _handle.done()) return false;
     _handle.resume();
     if (!_handle.done()) return true;
-    if (std::exception_ptr error = std::exchange(_handle.promise().Error, nullptr)) std::rethrow_exception(error);
+    if (std::exception_ptr error = std::exchange(_handle.promise().Error, nullptr))
+        std::rethrow_exception(error);
     return false;
 }
 
@@ -108,13 +111,17 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineRunner::RunningCount() const {
-    return static_cast<size_t>(
-        std::count_if(_slots.begin(), _slots.end(), [](const Slot& s) { return s.Alive && !s.StopRequested; }));
+    return static_cast<size_t>(std::count_if(_slots.begin(), _slots.end(),
+                                             [](const Slot& s) { return s.Alive && !s.StopRequested; }));
 }
 
-void RoutineRunner::ResumeWaiting() { Resume(false); }
+void RoutineRunner::ResumeWaiting() {
+    Resume(false);
+}
 
-void RoutineRunner::ResumeEndOfFrame() { Resume(true); }
+void RoutineRunner::ResumeEndOfFrame() {
+    Resume(true);
+}
 
 void RoutineRunner::Resume(bool endOfFrame) {
     if (_inPhase) {
@@ -124,8 +131,8 @@ void RoutineRunner::Resume(bool endOfFrame) {
     _inPhase = true;
     const uint64_t phase = ++_phase;
     const int64_t frame = _clock.FrameCount();
-    // Routines started during the phase append to the order list; they are seen but not due, since their waits
-    // belong to this phase. Nothing here holds a reference across a step: a step may grow the tables.
+    // Routines started during the phase append to the order list; they are seen but not due, since their
+    // waits belong to this phase. Nothing here holds a reference across a step: a step may grow the tables.
     for (size_t i = 0; i < _order.size(); ++i) {
         const RoutineHandle entry = _order[i];
         const Slot& slot = _slots[entry.Slot];
@@ -185,7 +192,8 @@ void RoutineRunner::Run(uint32_t index) {
         slot.Seconds = CleanSeconds(step.Seconds);
         slot.WaitFrame = _clock.FrameCount();
         slot.WaitPhase = _phase;
-        slot.WaitStart = step.Kind == RoutineWaitKind::SecondsRealtime ? _clock.UnscaledTime() : _clock.Time();
+        slot.WaitStart =
+            step.Kind == RoutineWaitKind::SecondsRealtime ? _clock.UnscaledTime() : _clock.Time();
         slot.Busy = false;
         return;
     }
@@ -199,8 +207,8 @@ void RoutineRunner::Release(uint32_t index) {
     slot.StopRequested = false;
     slot.Host = nullptr;
     if (++slot.Generation == 0) slot.Generation = 1;
-    // Destroying a frame runs the destructors of its locals, which may start or stop routines, so the slot is only
-    // handed out again once its chain is gone, and it is looked up afresh every time.
+    // Destroying a frame runs the destructors of its locals, which may start or stop routines, so the slot is
+    // only handed out again once its chain is gone, and it is looked up afresh every time.
     while (!_slots[index].Chain.empty()) {
         Routine::Handle coroutine = _slots[index].Chain.back();
         _slots[index].Chain.pop_back();

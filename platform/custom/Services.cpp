@@ -23,7 +23,8 @@ Routine CallAfterFrames(int frames, std::function<void()> action) {
     action();
 }
 
-// Writes the whole file beside itself and renames it into place, so a crash leaves the old file or the new one.
+// Writes the whole file beside itself and renames it into place, so a crash leaves the old file or the new
+// one.
 bool ReplaceFile(const std::string& path, const std::string& contents) {
     const std::string temporary = path + ".tmp";
     {
@@ -38,7 +39,8 @@ bool ReplaceFile(const std::string& path, const std::string& contents) {
 // Keeps an unreadable file for whoever wants to look at it, under a name no earlier copy holds.
 void MoveAside(const std::string& path, std::string_view owner) {
     std::string aside = path + ".damaged";
-    for (int n = 1; access(aside.c_str(), F_OK) == 0 && n < 1000; ++n) aside = path + ".damaged." + std::to_string(n);
+    for (int n = 1; access(aside.c_str(), F_OK) == 0 && n < 1000; ++n)
+        aside = path + ".damaged." + std::to_string(n);
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
     Log(LogSeverity::Warning, std::string(owner) + ": " + path + " is unreadable" +
                                   (moved ? "; moved to " + aside : "; it could not be moved aside") +
@@ -57,11 +59,14 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-// ---- rewarded advertisements ----------------------------------------------------------------------------------
+// ---- rewarded advertisements
+// ----------------------------------------------------------------------------------
 
 LocalRewardedAds::LocalRewardedAds(RoutineRunner& runner) : _runner(runner) {}
 
-LocalRewardedAds::~LocalRewardedAds() { _runner.StopAll(this); }
+LocalRewardedAds::~LocalRewardedAds() {
+    _runner.StopAll(this);
+}
 
 void LocalRewardedAds::SubscribeCompleted(OutcomeHandler handler) {
     if (handler) _completed.push_back(std::move(handler));
@@ -125,21 +130,28 @@ void LocalRewardedAds::Raise(AdOutcome outcome, int network, const std::string& 
     for (const OutcomeHandler& handler : handlers) handler(network, placement);
 }
 
-// ---- analytics ------------------------------------------------------------------------------------------------
+// ---- analytics
+// ------------------------------------------------------------------------------------------------
 
 std::string_view AnalyticsStatusName(AnalyticsStatus status) {
     switch (status) {
-        case AnalyticsStatus::Available: return "Available";
-        case AnalyticsStatus::UnavailableMissing: return "UnavailableMissing";
-        case AnalyticsStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case AnalyticsStatus::UnavailableOther: return "UnavailableOther";
+        case AnalyticsStatus::Available:
+            return "Available";
+        case AnalyticsStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case AnalyticsStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case AnalyticsStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
 
 LocalAnalytics::LocalAnalytics(RoutineRunner& runner) : _runner(runner) {}
 
-LocalAnalytics::~LocalAnalytics() { _runner.StopAll(this); }
+LocalAnalytics::~LocalAnalytics() {
+    _runner.StopAll(this);
+}
 
 Routine LocalAnalytics::Continue(AnalyticsStatus status, ReadinessContinuation continuation) {
     co_yield WaitFrame{};
@@ -176,18 +188,22 @@ void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsPa
         out.flush();
         if (!out) {
             _fileFailed = true;
-            Log(LogSeverity::Warning, "Analytics: cannot append to " + _path + "; events are kept in memory only");
+            Log(LogSeverity::Warning,
+                "Analytics: cannot append to " + _path + "; events are kept in memory only");
         }
     }
     if (_lines.size() == kKeptLines) _lines.pop_front();
     _lines.push_back(std::move(text));
 }
 
-// ---- game services --------------------------------------------------------------------------------------------
+// ---- game services
+// --------------------------------------------------------------------------------------------
 
 LocalGameServices::LocalGameServices(RoutineRunner& runner) : _runner(runner) {}
 
-LocalGameServices::~LocalGameServices() { _runner.StopAll(this); }
+LocalGameServices::~LocalGameServices() {
+    _runner.StopAll(this);
+}
 
 void LocalGameServices::Later(std::function<void()> action) {
     _runner.Start(CallAfterFrames(1, std::move(action)), this);
@@ -288,7 +304,8 @@ void LocalGameServices::Save() {
     }
 }
 
-// ---- device actions -------------------------------------------------------------------------------------------
+// ---- device actions
+// -------------------------------------------------------------------------------------------
 
 bool IsOpenableUrl(std::string_view url) {
     if (url.size() > 8192) return false;
@@ -332,8 +349,8 @@ bool LocalSystemServices::LaunchWithXdgOpen(const std::string& url) {
         return false;
     }
     if (child == 0) {
-        // The child exits at once, so the game never waits for the browser and no zombie is left: the grandchild
-        // is taken over by init.
+        // The child exits at once, so the game never waits for the browser and no zombie is left: the
+        // grandchild is taken over by init.
         close(report[0]);
         const pid_t grandchild = fork();
         if (grandchild == 0) {
@@ -358,7 +375,8 @@ bool LocalSystemServices::LaunchWithXdgOpen(const std::string& url) {
     return started;
 }
 
-// ---- the process's services -----------------------------------------------------------------------------------
+// ---- the process's services
+// -----------------------------------------------------------------------------------
 
 namespace {
 
@@ -384,13 +402,29 @@ Holder<ISystemServices, LocalSystemServices> s_system;
 
 }  // namespace
 
-IRewardedAds& RewardedAds() { return s_ads.Get(); }
-IRewardedAds* SetRewardedAds(IRewardedAds* service) { return s_ads.Set(service); }
-IAnalytics& Analytics() { return s_analytics.Get(); }
-IAnalytics* SetAnalytics(IAnalytics* service) { return s_analytics.Set(service); }
-IGameServices& GameServices() { return s_gameServices.Get(); }
-IGameServices* SetGameServices(IGameServices* service) { return s_gameServices.Set(service); }
-ISystemServices& SystemServices() { return s_system.Get(); }
-ISystemServices* SetSystemServices(ISystemServices* service) { return s_system.Set(service); }
+IRewardedAds& RewardedAds() {
+    return s_ads.Get();
+}
+IRewardedAds* SetRewardedAds(IRewardedAds* service) {
+    return s_ads.Set(service);
+}
+IAnalytics& Analytics() {
+    return s_analytics.Get();
+}
+IAnalytics* SetAnalytics(IAnalytics* service) {
+    return s_analytics.Set(service);
+}
+IGameServices& GameServices() {
+    return s_gameServices.Get();
+}
+IGameServices* SetGameServices(IGameServices* service) {
+    return s_gameServices.Set(service);
+}
+ISystemServices& SystemServices() {
+    return s_system.Get();
+}
+ISystemServices* SetSystemServices(ISystemServices* service) {
+    return s_system.Set(service);
+}
 
 }  // namespace Platform

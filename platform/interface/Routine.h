@@ -10,22 +10,23 @@
 
 namespace Platform {
 
-// Routines are C++20 coroutines that return `Routine`. Every `co_yield` ends one step and says what the next step
-// waits for:
+// Routines are C++20 coroutines that return `Routine`. Every `co_yield` ends one step and says what the next
+// step waits for:
 //
-//     co_yield WaitFrame{};                  the next frame, after its update
-//     co_yield WaitSeconds{0.5f};            half a second of scaled frame time, checked after each update
-//     co_yield WaitSecondsRealtime{0.5f};    the same in unscaled time
-//     co_yield WaitEndOfFrame{};             the end of this frame (of the next one when already there)
-//     co_yield Child(args);                  a nested routine: it starts at once, and this routine goes on in the
-//                                            same frame and phase, the moment the child ends
+//     co_yield WaitFrame{};                 the next frame, after its update
+//     co_yield WaitSeconds{0.5f};           half a second of scaled frame time, checked after each update
+//     co_yield WaitSecondsRealtime{0.5f};   the same in unscaled time
+//     co_yield WaitEndOfFrame{};            the end of this frame (of the next one when already there)
+//     co_yield Child(args);                 a nested routine: it starts at once, and this routine goes on
+//                                           in the same frame and phase, the moment the child ends
 //
-// `co_await` is not available inside a routine; yielding is the one way to wait. A routine runs long after the
-// call that made it has returned, so take parameters by value (pointers to things that outlive the routine are
-// fine), and write routines as free or member functions: a coroutine lambda with captures is freed twice by g++ 12.
+// `co_await` is not available inside a routine; yielding is the one way to wait. A routine runs long after
+// the call that made it has returned, so take parameters by value (pointers to things that outlive the
+// routine are fine), and write routines as free or member functions: a coroutine lambda with captures is
+// freed twice by g++ 12.
 //
-// The wait values carry nothing but their duration, so one cached `WaitSeconds` may be yielded by any number of
-// routines at once: each routine's wait starts when that routine yields it.
+// The wait values carry nothing but their duration, so one cached `WaitSeconds` may be yielded by any number
+// of routines at once: each routine's wait starts when that routine yields it.
 struct WaitFrame {};
 struct WaitSeconds {
     float Seconds = 0;
@@ -39,8 +40,8 @@ enum class RoutineWaitKind : uint8_t { Frame, Seconds, SecondsRealtime, EndOfFra
 
 struct RoutineYield;
 
-// The coroutine type of a routine. It owns its coroutine until a runner takes it (`RoutineRunner::Start`) or it is
-// destroyed. The body does not run until the routine is started or advanced by hand.
+// The coroutine type of a routine. It owns its coroutine until a runner takes it (`RoutineRunner::Start`) or
+// it is destroyed. The body does not run until the routine is started or advanced by hand.
 class Routine {
 public:
     struct promise_type;
@@ -63,10 +64,10 @@ public:
     bool Valid() const { return static_cast<bool>(_handle); }
     bool Done() const { return !_handle || _handle.done(); }
 
-    // Runs the body by hand up to its next yield. True when it yielded (see `TakeYield`), false when it has ended.
-    // An exception that escaped the body is rethrown here, and the routine then counts as ended. A wrapper routine
-    // uses this to guard another: advance it inside a try block and `co_yield` what `TakeYield` gives, so that its
-    // waits, nested routines included, reach the runner unchanged.
+    // Runs the body by hand up to its next yield. True when it yielded (see `TakeYield`), false when it has
+    // ended. An exception that escaped the body is rethrown here, and the routine then counts as ended. A
+    // wrapper routine uses this to guard another: advance it inside a try block and `co_yield` what
+    // `TakeYield` gives, so that its waits, nested routines included, reach the runner unchanged.
     bool Advance();
     // What the last step yielded; a nested routine is moved out of the body's keeping into the result.
     RoutineYield TakeYield();
@@ -101,7 +102,9 @@ struct Routine::promise_type {
     void unhandled_exception() noexcept { Error = std::current_exception(); }
 
     std::suspend_always yield_value(WaitFrame) noexcept { return Set(RoutineWaitKind::Frame, 0); }
-    std::suspend_always yield_value(WaitSeconds wait) noexcept { return Set(RoutineWaitKind::Seconds, wait.Seconds); }
+    std::suspend_always yield_value(WaitSeconds wait) noexcept {
+        return Set(RoutineWaitKind::Seconds, wait.Seconds);
+    }
     std::suspend_always yield_value(WaitSecondsRealtime wait) noexcept {
         return Set(RoutineWaitKind::SecondsRealtime, wait.Seconds);
     }
@@ -129,8 +132,8 @@ private:
     }
 };
 
-// Names one started routine. A handle outlives its routine safely: once the routine has ended or been stopped the
-// handle no longer matches anything, even when its slot serves a newer routine.
+// Names one started routine. A handle outlives its routine safely: once the routine has ended or been stopped
+// the handle no longer matches anything, even when its slot serves a newer routine.
 struct RoutineHandle {
     uint32_t Slot = 0;
     uint32_t Generation = 0;  // 0 for no routine
@@ -140,18 +143,22 @@ struct RoutineHandle {
 };
 
 // Runs routines for their hosts. The frame driver calls `ResumeWaiting` after each frame's update and
-// `ResumeEndOfFrame` at the very end of the frame, and `StopAll` when a host goes away. A host is only an owner key
-// here; the runner never looks at it.
+// `ResumeEndOfFrame` at the very end of the frame, and `StopAll` when a host goes away. A host is only an
+// owner key here; the runner never looks at it.
 //
 // Rules:
 // - `Start` runs the first step at once, inside the call.
-// - A wait counts from the step that yields it; a frame or seconds wait is never over in the frame it was yielded.
-// - In each phase, routines are resumed in the order they were started. A routine that starts or yields a wait during
+// - A wait counts from the step that yields it; a frame or seconds wait is never over in the frame it was
+// yielded.
+// - In each phase, routines are resumed in the order they were started. A routine that starts or yields a
+// wait during
 //   a phase is not resumed again in that phase.
 // - A nested routine runs on the same chain: when it ends, its parent goes on at once, in the same phase.
-// - An exception that escapes any routine of a chain is logged as an error and ends that whole chain (the nested
+// - An exception that escapes any routine of a chain is logged as an error and ends that whole chain (the
+// nested
 //   routine and every parent up to the started one); other routines go on.
-// - `Stop` may be called from anywhere, from inside the routine being stopped too: a routine that is running at that
+// - `Stop` may be called from anywhere, from inside the routine being stopped too: a routine that is running
+// at that
 //   moment goes on to its next yield (or its end) and is destroyed there; any other is destroyed at once.
 // - Steady state (routines waiting frames or seconds) allocates nothing.
 class RoutineRunner {
@@ -189,7 +196,8 @@ private:
         uint64_t WaitPhase = 0;
         double WaitStart = 0;
         const void* Host = nullptr;
-        std::vector<Routine::Handle> Chain;  // the started routine first, the innermost running nested one last
+        std::vector<Routine::Handle>
+            Chain;  // the started routine first, the innermost running nested one last
     };
 
     void Resume(bool endOfFrame);

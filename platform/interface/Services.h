@@ -17,13 +17,13 @@
 
 // The outside services a phone runtime offers the game: rewarded advertisements, analytics, game services
 // (sign-in, leaderboards, achievements) and a few device actions (open a link, quit, vibrate). Each is an
-// interface, so that a real service can be plugged in, with a local stand-in that the process uses until another
-// is installed. Answers of the stand-ins that a real service gives later (an advertisement's outcome, the analytics
-// readiness check, a score report's completion) arrive through the routine runner a set number of frames later, so
-// they come on the main thread and never inside the call that asked for them.
+// interface, so that a real service can be plugged in, with a local stand-in that the process uses until
+// another is installed. Answers of the stand-ins that a real service gives later (an advertisement's outcome,
+// the analytics readiness check, a score report's completion) arrive through the routine runner a set number
+// of frames later, so they come on the main thread and never inside the call that asked for them.
 namespace Platform {
 
-// ---------------------------------------------------------------------------------------------------------------
+// -----------------------------------------------------------------------------------------------------------
 // Rewarded advertisements. Networks are numbered from 0 in the game's own order; placements are the service's
 // predefined placement names.
 
@@ -59,8 +59,8 @@ public:
     void Load(std::string_view placement) override;
     void Load(int network, std::string_view placement) override;
     bool IsReady(int network, std::string_view placement) override;
-    // A shown advertisement is used up; its outcome follows after the outcome delay. Showing one that is not ready
-    // shows nothing and reports nothing, as a failing service would.
+    // A shown advertisement is used up; its outcome follows after the outcome delay. Showing one that is not
+    // ready shows nothing and reports nothing, as a failing service would.
     void Show(int network, std::string_view placement) override;
 
     // Whether loads on that network succeed.
@@ -92,7 +92,7 @@ private:
     int _shows = 0;
 };
 
-// ---------------------------------------------------------------------------------------------------------------
+// -----------------------------------------------------------------------------------------------------------
 // Analytics.
 
 enum class AnalyticsStatus { Available, UnavailableMissing, UnavailableUpdating, UnavailableOther };
@@ -108,7 +108,8 @@ public:
     using ReadinessContinuation = std::function<void(AnalyticsStatus)>;
 
     virtual ~IAnalytics() = default;
-    // Checks (and where it can, repairs) what the service needs; the continuation runs later on the main thread.
+    // Checks (and where it can, repairs) what the service needs; the continuation runs later on the main
+    // thread.
     virtual void CheckReadiness(ReadinessContinuation continuation) = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
@@ -122,9 +123,9 @@ public:
     }
 };
 
-// Writes each event as one JSON line, to memory (the last `kKeptLines`) and, once a path is set, appended to that
-// file: {"frame":12,"event":"GameResult","user":"...","params":{"name":value}} ("user" once set, "params" when
-// there are any). The frame, not the wall clock, keeps headless runs reproducible.
+// Writes each event as one JSON line, to memory (the last `kKeptLines`) and, once a path is set, appended to
+// that file: {"frame":12,"event":"GameResult","user":"...","params":{"name":value}} ("user" once set,
+// "params" when there are any). The frame, not the wall clock, keeps headless runs reproducible.
 class LocalAnalytics final : public IAnalytics {
 public:
     static constexpr size_t kKeptLines = 256;
@@ -166,7 +167,7 @@ private:
     std::deque<std::string> _lines;
 };
 
-// ---------------------------------------------------------------------------------------------------------------
+// -----------------------------------------------------------------------------------------------------------
 // Game services: sign-in, leaderboards, achievements.
 
 class IGameServices {
@@ -187,10 +188,10 @@ public:
     virtual void LoadPlayerScore(std::string_view leaderboard, ScoreLoaded done) = 0;
 };
 
-// A local leaderboard (the player's best score per leaderboard) and achievement list, kept in a small JSON file
-// once a path is set: {"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]}. The file is
-// replaced whole through a temporary file; an unreadable one is moved aside to "<path>.damaged" (numbered when that
-// name is taken) and the service starts empty. Completions come one frame later.
+// A local leaderboard (the player's best score per leaderboard) and achievement list, kept in a small JSON
+// file once a path is set: {"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]}. The
+// file is replaced whole through a temporary file; an unreadable one is moved aside to "<path>.damaged"
+// (numbered when that name is taken) and the service starts empty. Completions come one frame later.
 class LocalGameServices final : public IGameServices {
 public:
     explicit LocalGameServices(RoutineRunner& runner = Routines());
@@ -231,7 +232,7 @@ private:
     int _leaderboardShows = 0;
 };
 
-// ---------------------------------------------------------------------------------------------------------------
+// -----------------------------------------------------------------------------------------------------------
 // Device actions.
 
 class ISystemServices {
@@ -274,7 +275,7 @@ private:
     int _vibrations = 0;
 };
 
-// ---------------------------------------------------------------------------------------------------------------
+// -----------------------------------------------------------------------------------------------------------
 // The process's services: the local stand-ins unless another was installed. Each setter returns the previous
 // service; null restores the stand-in. An installed service must outlive its installation.
 

@@ -91,7 +91,8 @@ Routine EndsAtOnce(Journal* log) {
     co_return;
 }
 
-// -- first step, frames ---------------------------------------------------------------------------------------------
+// -- first step, frames
+// ---------------------------------------------------------------------------------------------
 
 TEST_F(RoutineTest, FirstStepRunsInsideStart) {
     Step();
@@ -136,15 +137,20 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrderAlsoInReusedSlots) {
     EXPECT_EQ(Log.Marks[1].What, "c");
 }
 
-// -- seconds --------------------------------------------------------------------------------------------------------
+// -- seconds
+// --------------------------------------------------------------------------------------------------------
 
 Routine WaitThenMark(Journal* log, RoutineYield wait) {
     co_yield std::move(wait);
     log->Add("done");
 }
 
-RoutineYield SecondsWait(float seconds) { return {RoutineWaitKind::Seconds, seconds, {}}; }
-RoutineYield RealtimeWait(float seconds) { return {RoutineWaitKind::SecondsRealtime, seconds, {}}; }
+RoutineYield SecondsWait(float seconds) {
+    return {RoutineWaitKind::Seconds, seconds, {}};
+}
+RoutineYield RealtimeWait(float seconds) {
+    return {RoutineWaitKind::SecondsRealtime, seconds, {}};
+}
 
 TEST_F(RoutineTest, SecondsFollowTheFrameClockAndItsTimeScale) {
     struct Case {
@@ -198,7 +204,8 @@ TEST_F(RoutineTest, OneSharedWaitObjectCountsFromEachRoutinesOwnYield) {
     EXPECT_EQ(Log.Marks, (std::vector<Mark>{{"first", 6, "resume"}, {"second", 8, "resume"}}));
 }
 
-// -- nesting --------------------------------------------------------------------------------------------------------
+// -- nesting
+// --------------------------------------------------------------------------------------------------------
 
 Routine Parent(Journal* log, Routine child) {
     log->Add("parent start");
@@ -264,11 +271,13 @@ TEST_F(RoutineTest, NestedStepsRunAtOnceAndStayInTheirPhase) {
     Runner.ResumeWaiting();
     s_phase = "end";
     Runner.ResumeEndOfFrame();
-    EXPECT_EQ(Log.Marks, (std::vector<Mark>{
-                             {"child at end", 1, "end"}, {"forward after child", 1, "end"}, {"parent after child", 1, "end"}}));
+    EXPECT_EQ(Log.Marks, (std::vector<Mark>{{"child at end", 1, "end"},
+                                            {"forward after child", 1, "end"},
+                                            {"parent after child", 1, "end"}}));
 }
 
-// -- the framework's guard pattern: one routine advancing another by hand -----------------------------------------
+// -- the framework's guard pattern: one routine advancing another by hand
+// -----------------------------------------
 
 Routine Guarded(Journal* log, Routine inner) {
     for (;;) {
@@ -305,7 +314,8 @@ TEST_F(RoutineTest, AWrapperPassesOnEveryWaitOfTheRoutineItGuards) {
     EXPECT_TRUE(Errors.empty()) << "the wrapper caught it, so the runner has nothing to report";
 }
 
-// -- stopping -------------------------------------------------------------------------------------------------------
+// -- stopping
+// -------------------------------------------------------------------------------------------------------
 
 Routine Probed(Journal* log, int* live, std::string name) {
     FrameProbe probe(live);
@@ -388,7 +398,8 @@ TEST_F(RoutineTest, ANestedRoutineMayStopItsOwnChain) {
     StopPlan plan{&Runner, {}};
     plan.Target = Runner.Start(Parent(&Log, ChildStopsChain(&Log, &plan)));
     Steps(3);
-    EXPECT_EQ(Log.Marks, (std::vector<Mark>{{"parent start", 0, "update"}, {"child after stop", 1, "resume"}}));
+    EXPECT_EQ(Log.Marks,
+              (std::vector<Mark>{{"parent start", 0, "update"}, {"child after stop", 1, "resume"}}));
     EXPECT_EQ(Runner.RunningCount(), 0u);
 }
 
@@ -423,7 +434,8 @@ TEST_F(RoutineTest, ARunnerDestroysWhatItStillHolds) {
     EXPECT_EQ(live, 0);
 }
 
-// -- exceptions -----------------------------------------------------------------------------------------------------
+// -- exceptions
+// -----------------------------------------------------------------------------------------------------
 
 Routine ThrowsAtOnce() {
     throw std::logic_error("first step");
@@ -455,7 +467,8 @@ TEST_F(RoutineTest, AnEscapedExceptionIsLoggedAndEndsThatChainOnly) {
     EXPECT_EQ(parentAfter, 0) << "a parent whose child threw never goes on";
 }
 
-// -- end of frame ---------------------------------------------------------------------------------------------------
+// -- end of frame
+// ---------------------------------------------------------------------------------------------------
 
 Routine EndOfFrames(Journal* log, int count) {
     for (int i = 0; i < count; ++i) {

@@ -71,13 +71,14 @@ void Record(IRewardedAds& ads, std::vector<Outcome>* seen) {
     });
 }
 
-// -- rewarded advertisements ------------------------------------------------------------------------------------
+// -- rewarded advertisements
+// ------------------------------------------------------------------------------------
 
 TEST_F(ServicesTest, ByDefaultNoAdvertisementIsEverReady) {
     IRewardedAds& ads = RewardedAds();
     ads.GrantConsent(true);
-    for (std::string_view placement :
-         std::initializer_list<std::string_view>{"Level_Complete", "Game_Over", "Achievements", kDefaultAdPlacement}) {
+    for (std::string_view placement : std::initializer_list<std::string_view>{
+             "Level_Complete", "Game_Over", "Achievements", kDefaultAdPlacement}) {
         ads.Load(placement);
         for (int network = 0; network < 3; ++network) {
             ads.Load(network, placement);
@@ -147,7 +148,8 @@ TEST_F(ServicesTest, AnOutcomeStillPendingWhenTheServiceGoesIsDropped) {
     EXPECT_EQ(Runner.RunningCount(), 0u);
 }
 
-// -- analytics --------------------------------------------------------------------------------------------------
+// -- analytics
+// --------------------------------------------------------------------------------------------------
 
 TEST_F(ServicesTest, AnalyticsWritesOneJsonLinePerEvent) {
     LocalAnalytics analytics(Runner);
@@ -188,7 +190,8 @@ TEST_F(ServicesTest, AnalyticsReadinessContinuesAFrameLaterAndEarlyEventsAreKept
     EXPECT_EQ(analytics.Lines().back(), R"({"frame":1,"event":"E260"})");
 }
 
-// -- game services ----------------------------------------------------------------------------------------------
+// -- game services
+// ----------------------------------------------------------------------------------------------
 
 TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
     const fs::path file = Dir / "services.json";
@@ -219,21 +222,24 @@ TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
     reopened.Initialize();
     EXPECT_TRUE(reopened.IsUnlocked("Beginner Brewvale"));
     std::optional<int64_t> loaded;
-    reopened.LoadPlayerScore("Highest Score", [&](const std::string&, std::optional<int64_t> s) { loaded = s; });
+    reopened.LoadPlayerScore("Highest Score",
+                             [&](const std::string&, std::optional<int64_t> s) { loaded = s; });
     Step();
     EXPECT_EQ(loaded, 1500);
 }
 
 TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
     const fs::path file = Dir / "services.json";
-    for (const char* damaged : {"{not json", R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})"}) {
+    for (const char* damaged :
+         {"{not json", R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})"}) {
         std::ofstream(file) << damaged;
         LocalGameServices services(Runner);
         services.SetStorePath(file.string());
         EXPECT_EQ(services.BestScore("Highest Score"), std::nullopt);
     }
     EXPECT_EQ(ReadAll(Dir / "services.json.damaged"), "{not json");
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged.1"), R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})");
+    EXPECT_EQ(ReadAll(Dir / "services.json.damaged.1"),
+              R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})");
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(Warnings.size(), 2u);
 }
@@ -259,7 +265,8 @@ TEST_F(ServicesTest, SignInThatFailsLeavesEverythingOff) {
     EXPECT_EQ(services.LeaderboardShows(), 1);
 }
 
-// -- device actions ---------------------------------------------------------------------------------------------
+// -- device actions
+// ---------------------------------------------------------------------------------------------
 
 TEST_F(ServicesTest, OnlyPlainWebAndMailLinksReachTheLauncher) {
     struct Case {
@@ -302,7 +309,8 @@ TEST_F(ServicesTest, XdgOpenGetsTheUrlAsItsOnlyArgument) {
     const fs::path bin = Dir / "bin";
     const fs::path seen = Dir / "seen.txt";
     fs::create_directories(bin);
-    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen.string() << "'\n";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen.string()
+                                    << "'\n";
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
@@ -328,7 +336,8 @@ TEST_F(ServicesTest, QuitIsAFlagAndVibrationIsCounted) {
     EXPECT_EQ(system.VibrateCount(), 2);
 }
 
-// -- the process's holders --------------------------------------------------------------------------------------
+// -- the process's holders
+// --------------------------------------------------------------------------------------
 
 TEST_F(ServicesTest, AnInstalledServiceReplacesTheStandInUntilRestored) {
     LocalRewardedAds fake(Runner);
