@@ -59,8 +59,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-// ---- rewarded advertisements
-// ----------------------------------------------------------------------------------
+// ---- rewarded advertisements -----------------------------------------------------------------------------
 
 LocalRewardedAds::LocalRewardedAds(RoutineRunner& runner) : _runner(runner) {}
 
@@ -130,8 +129,7 @@ void LocalRewardedAds::Raise(AdOutcome outcome, int network, const std::string& 
     for (const OutcomeHandler& handler : handlers) handler(network, placement);
 }
 
-// ---- analytics
-// ------------------------------------------------------------------------------------------------
+// ---- analytics -------------------------------------------------------------------------------------------
 
 std::string_view AnalyticsStatusName(AnalyticsStatus status) {
     switch (status) {
@@ -196,8 +194,7 @@ void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsPa
     _lines.push_back(std::move(text));
 }
 
-// ---- game services
-// --------------------------------------------------------------------------------------------
+// ---- game services ---------------------------------------------------------------------------------------
 
 LocalGameServices::LocalGameServices(RoutineRunner& runner) : _runner(runner) {}
 
@@ -304,8 +301,7 @@ void LocalGameServices::Save() {
     }
 }
 
-// ---- device actions
-// -------------------------------------------------------------------------------------------
+// ---- device actions --------------------------------------------------------------------------------------
 
 bool IsOpenableUrl(std::string_view url) {
     if (url.size() > 8192) return false;
@@ -375,8 +371,7 @@ bool LocalSystemServices::LaunchWithXdgOpen(const std::string& url) {
     return started;
 }
 
-// ---- the process's services
-// -----------------------------------------------------------------------------------
+// ---- the process's services ------------------------------------------------------------------------------
 
 namespace {
 
