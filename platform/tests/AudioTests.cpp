@@ -14,12 +14,19 @@
 
 #include <unistd.h>
 
+#include "platform/interface/AudioBackend.h"
 #include "platform/interface/AudioClip.h"
+#include "platform/interface/FakeAudioBackend.h"
+#include "platform/interface/FrameClock.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/WavWriter.h"
 
+using Platform::AudioCall;
+using Platform::AudioCallKind;
 using Platform::AudioClip;
 using Platform::AudioClipPtr;
+using Platform::FakeAudioBackend;
+using Platform::IAudioSource;
 using Platform::WavWriter;
 
 namespace {
@@ -45,6 +52,13 @@ private:
     std::vector<std::string> _warnings;
     std::vector<std::string> _others;
 };
+
+// A mono clip of the given length at 1000 Hz: small, and its length is exact.
+AudioClipPtr Tone(const std::string& name, double seconds, int rate = 1000) {
+    std::vector<int16_t> samples(static_cast<size_t>(std::lround(seconds * rate)));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i % 20) * 1000 - 10000);
+    return AudioClip::FromSamples(name, rate, 1, std::move(samples));
+}
 
 // A WAV of 32-bit float samples, which the writer does not produce.
 std::vector<uint8_t> FloatWav(const std::vector<float>& samples, int channels, int rate) {
@@ -239,4 +253,290 @@ TEST(WavWriter, WritesAPaddedHeaderAndRefusesWhatIsNoWav) {
     EXPECT_EQ(log.Warnings().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     std::filesystem::remove_all(folder);
+}
+
+// ---- The fake backend ---------------------------------------------------------------------
+
+namespace {
+
+class FakeAudio : public testing::Test {
+protected:
+    // Runs frames of `dt` seconds until `seconds` have passed in all.
+    void Run(double seconds, float dt = 1.0f / 60.0f) {
+        for (double passed = 0; passed + 1e-9 < seconds; passed += dt) _backend.Update(dt);
+    }
+
+    FakeAudioBackend _backend;
+    AudioClipPtr _second = Tone("Second", 1.0);
+};
+
+}  // namespace
+
+TEST_F(FakeAudio, PlaysForTheClipLengthThenStopsAndRewinds) {
+    auto source = _backend.CreateSource();
+    source->SetClip(_second);
+    EXPECT_FLOAT_EQ(source->ClipLength(), 1.0f);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    Run(0.5);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), 0.5, 0.02);
+    Run(0.45);
+    EXPECT_TRUE(source->IsPlaying());
+    Run(0.1);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0f);
+    EXPECT_EQ(_backend.PlayingCount(), 0u);
+    ASSERT_EQ(_backend.Calls().size(), 1u);  // the end of the clip is not a call
+    EXPECT_EQ(_backend.Calls()[0].Kind, AudioCallKind::Play);
+}
+
+TEST_F(FakeAudio, PitchChangesHowLongAClipLasts) {
+    struct Case {
+        float pitch;
+        double lasts;
+    };
+    for (const Case& c : {Case{2.0f, 0.5}, Case{0.5f, 2.0}, Case{1.25f, 0.8}, Case{10.0f, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.pitch);
+        auto source = _backend.CreateSource();
+        source->SetClip(_second);
+        source->SetPitch(c.pitch);
+        source->Play();
+        Run(c.lasts - 0.05, 0.01f);
+        EXPECT_TRUE(source->IsPlaying());
+        Run(0.1, 0.01f);
+        EXPECT_FALSE(source->IsPlaying());
+    }
+
+    // A change of pitch while playing applies from then on.
+    auto source = _backend.CreateSource();
+    source->SetClip(_second);
+    source->Play();
+    Run(0.5, 0.01f);
+    source->SetPitch(0.5f);
+    Run(0.9, 0.01f);
+    EXPECT_TRUE(source->IsPlaying());
+    Run(0.2, 0.01f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(FakeAudio, LoopingWrapsUntilTheLoopIsTurnedOff) {
+    auto source = _backend.CreateSource();
+    source->SetClip(_second);
+    source->SetLoop(true);
+    source->Play();
+    Run(2.5, 0.01f);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), 0.5, 0.02);
+    // A frame longer than the clip still lands inside it.
+    _backend.Update(3.25f);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), 0.75, 0.02);
+
+    source->SetLoop(false);
+    Run(0.2, 0.01f);
+    EXPECT_TRUE(source->IsPlaying());
+    Run(0.1, 0.01f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(FakeAudio, MuteSilencesTheOutputButKeepsVolumeAndPlayback) {
+    auto muted = _backend.CreateSource();
+    auto audible = _backend.CreateSource();
+    for (auto* source : {muted.get(), audible.get()}) {
+        source->SetClip(_second);
+        source->SetVolume(0.4f);
+        source->Play();
+    }
+    muted->SetMute(true);
+    EXPECT_TRUE(muted->Mute());
+    EXPECT_FLOAT_EQ(muted->Volume(), 0.4f);
+    EXPECT_EQ(muted->OutputGain(), 0.0f);
+    EXPECT_FLOAT_EQ(audible->OutputGain(), 0.4f);
+    Run(0.5);
+    EXPECT_TRUE(muted->IsPlaying());
+    EXPECT_EQ(muted->Time(), audible->Time());
+    muted->SetVolume(0.7f);  // a volume set while muted waits for the unmute
+    EXPECT_EQ(muted->OutputGain(), 0.0f);
+    muted->SetMute(false);
+    EXPECT_FLOAT_EQ(muted->OutputGain(), 0.7f);
+    Run(0.6);
+    EXPECT_FALSE(muted->IsPlaying());
+    EXPECT_FALSE(audible->IsPlaying());
+
+    // Muting a stopped source does not start it.
+    muted->SetMute(true);
+    EXPECT_FALSE(muted->IsPlaying());
+}
+
+TEST_F(FakeAudio, PauseHoldsThePositionAndPlayRestartsFromTheBeginning) {
+    Platform::Frame().Reset();
+    auto source = _backend.CreateSource();
+    source->SetClip(_second);
+    Platform::Frame().BeginFrame(0.1f);
+    source->Play();
+    Run(0.3, 0.01f);
+    Platform::Frame().BeginFrame(0.1f);
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(source->IsPaused());
+    const float held = source->Time();
+    Run(5.0);
+    EXPECT_EQ(source->Time(), held);
+    source->UnPause();
+    EXPECT_TRUE(source->IsPlaying());
+    Run(0.2, 0.01f);
+    EXPECT_NEAR(source->Time(), 0.5, 0.02);
+    source->Pause();
+    source->Play();  // a fresh start, not a resume
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0f);
+    Platform::Frame().BeginFrame(0.1f);
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(source->IsPaused());
+    EXPECT_EQ(source->Time(), 0.0f);
+    source->Pause();  // nothing to pause
+    source->UnPause();
+    EXPECT_FALSE(source->IsPlaying());
+
+    const std::vector<AudioCall> expected = {
+        {AudioCallKind::Play, 1, "Second", 1},    {AudioCallKind::Pause, 1, "Second", 2},
+        {AudioCallKind::UnPause, 1, "Second", 2}, {AudioCallKind::Pause, 1, "Second", 2},
+        {AudioCallKind::Play, 1, "Second", 2},    {AudioCallKind::Stop, 1, "Second", 3},
+        {AudioCallKind::Pause, 1, "Second", 3},   {AudioCallKind::UnPause, 1, "Second", 3},
+    };
+    EXPECT_EQ(_backend.Calls(), expected);
+    _backend.ClearCalls();
+    EXPECT_TRUE(_backend.Calls().empty());
+    Platform::Frame().Reset();
+}
+
+TEST_F(FakeAudio, ClipChangesStopAndAMissingClipPlaysNothing) {
+    auto first = _backend.CreateSource();
+    auto second = _backend.CreateSource();
+    second->Play();
+    EXPECT_FALSE(second->IsPlaying());
+    ASSERT_EQ(_backend.Calls().size(), 1u);
+    EXPECT_EQ(_backend.Calls()[0].SourceId, 2);
+    EXPECT_EQ(_backend.Calls()[0].ClipName, "");
+
+    first->SetClip(_second);
+    first->Play();
+    Run(0.2);
+    first->SetClip(_second);  // the same clip: nothing changes
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_NEAR(first->Time(), 0.2, 0.02);
+    first->SetClip(Tone("Other", 0.5));
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_EQ(first->Clip()->Name(), "Other");
+    first->Play();
+    first->SetClip(nullptr);
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_EQ(first->ClipLength(), 0.0f);
+    first->Play();
+    EXPECT_FALSE(first->IsPlaying());
+}
+
+TEST_F(FakeAudio, TimeCanBeMovedOnlyInsideTheClipOfAPlayingSource) {
+    auto source = _backend.CreateSource();
+    source->SetClip(_second);
+    source->SetTime(0.5f);  // stopped: ignored
+    EXPECT_EQ(source->Time(), 0.0f);
+    source->Play();
+    source->SetTime(0.9f);
+    EXPECT_FLOAT_EQ(source->Time(), 0.9f);
+    for (float outside : {-0.1f, 1.0f, 7.0f, std::numeric_limits<float>::quiet_NaN()}) source->SetTime(outside);
+    EXPECT_FLOAT_EQ(source->Time(), 0.9f);
+    Run(0.15, 0.01f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(FakeAudio, VolumeAndPitchStayInTheirRanges) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto source = _backend.CreateSource();
+    EXPECT_EQ(source->Volume(), 1.0f);
+    EXPECT_EQ(source->Pitch(), 1.0f);
+    struct Case {
+        float given, volume, pitch;
+    };
+    const Case cases[] = {
+        {0.25f, 0.25f, 0.25f}, {-1.0f, 0.0f, IAudioSource::kMinPitch}, {0.0f, 0.0f, IAudioSource::kMinPitch},
+        {2.0f, 1.0f, 2.0f},    {100.0f, 1.0f, IAudioSource::kMaxPitch}, {nan, 0.0f, IAudioSource::kMinPitch},
+        {inf, 1.0f, IAudioSource::kMaxPitch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        source->SetVolume(c.given);
+        source->SetPitch(c.given);
+        EXPECT_EQ(source->Volume(), c.volume);
+        EXPECT_EQ(source->Pitch(), c.pitch);
+    }
+}
+
+TEST(FakeAudioBackend, SourcesAndTheBackendMayGoInEitherOrder) {
+    std::unique_ptr<IAudioSource> survivor;
+    {
+        FakeAudioBackend backend;
+        survivor = backend.CreateSource();
+        {
+            auto brief = backend.CreateSource();
+            EXPECT_EQ(backend.SourceCount(), 2u);
+        }
+        EXPECT_EQ(backend.SourceCount(), 1u);
+        survivor->SetClip(Tone("Long", 1.0));
+        survivor->Play();
+        // Frame times that are no time at all move nothing.
+        for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity()}) {
+            backend.Update(bad);
+        }
+        EXPECT_TRUE(survivor->IsPlaying());
+        EXPECT_EQ(survivor->Time(), 0.0f);
+    }
+    survivor->Stop();
+    survivor->Play();
+    EXPECT_TRUE(survivor->IsPlaying());
+    survivor.reset();
+}
+
+// ---- The process's backend and the configuration notice -----------------------------------
+
+TEST(AudioHolder, IsASilentFakeUntilOneIsInstalled) {
+    Platform::IAudioBackend& fallback = Platform::Audio();
+    EXPECT_TRUE(fallback.IsSilent());
+    EXPECT_NE(fallback.CreateSource(), nullptr);
+
+    FakeAudioBackend mine;
+    EXPECT_EQ(Platform::SetAudio(&mine), &fallback);
+    EXPECT_EQ(&Platform::Audio(), &mine);
+    EXPECT_EQ(Platform::SetAudio(nullptr), &mine);
+    EXPECT_EQ(&Platform::Audio(), &fallback);
+}
+
+TEST(AudioBackend, ConfigurationNoticeReachesEveryHandlerItStillHas) {
+    FakeAudioBackend backend;
+    std::vector<std::string> heard;
+    int second = 0;
+    backend.AddConfigurationChangedHandler([&](bool changed) {
+        heard.push_back(changed ? "first:true" : "first:false");
+        // Removing a later handler on the way means it is not called.
+        backend.RemoveConfigurationChangedHandler(second);
+    });
+    second = backend.AddConfigurationChangedHandler([&](bool) { heard.push_back("second"); });
+    backend.AddConfigurationChangedHandler([&](bool) { throw std::runtime_error("broken handler"); });
+    const int last = backend.AddConfigurationChangedHandler([&](bool) { heard.push_back("last"); });
+    backend.AddConfigurationChangedHandler(nullptr);
+
+    CapturedLog log;
+    backend.NotifyConfigurationChanged(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:true", "last"}));
+    ASSERT_EQ(log.Others().size(), 1u);
+    EXPECT_NE(log.Others()[0].find("broken handler"), std::string::npos);
+
+    heard.clear();
+    backend.RemoveConfigurationChangedHandler(last);
+    backend.NotifyConfigurationChanged(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first:false"}));
 }
