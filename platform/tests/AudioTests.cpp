@@ -18,6 +18,7 @@
 #include "platform/interface/AudioClip.h"
 #include "platform/interface/FakeAudioBackend.h"
 #include "platform/interface/FrameClock.h"
+#include "platform/interface/OpenALAudioBackend.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/WavWriter.h"
 
@@ -27,6 +28,7 @@ using Platform::AudioClip;
 using Platform::AudioClipPtr;
 using Platform::FakeAudioBackend;
 using Platform::IAudioSource;
+using Platform::OpenALAudioBackend;
 using Platform::WavWriter;
 
 namespace {
@@ -539,4 +541,174 @@ TEST(AudioBackend, ConfigurationNoticeReachesEveryHandlerItStillHas) {
     backend.RemoveConfigurationChangedHandler(last);
     backend.NotifyConfigurationChanged(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"first:false"}));
+}
+
+// ---- OpenAL -------------------------------------------------------------------------------
+
+namespace {
+
+// OpenAL Soft reads its driver list once per process, so every test that picks
+// a driver runs its body in a fresh process of its own (the test's own process
+// never opens a device).
+void InOwnProcess(const char* drivers, const std::function<void()>& body) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", drivers, 1);
+            body();
+            std::exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Polls the mixer, which runs on real time, with a deadline far past need.
+bool Eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(OpenALAudioBackend, PlaysStopsPausesAndMutesOnTheNullOutput) {
+    InOwnProcess("null", [] {
+        CapturedLog log;
+        OpenALAudioBackend backend;
+        ASSERT_FALSE(backend.IsSilent());
+        EXPECT_FALSE(backend.DeviceName().empty());
+        EXPECT_TRUE(log.Warnings().empty());
+
+        auto source = backend.CreateSource();
+        source->Play();  // no clip yet
+        EXPECT_FALSE(source->IsPlaying());
+        source->SetClip(Tone("Long", 30.0, 8000));
+        source->SetVolume(0.6f);
+        source->SetPitch(1.5f);
+        EXPECT_FLOAT_EQ(source->Pitch(), 1.5f);
+        source->Play();
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_GE(source->Time(), 0.0f);
+        EXPECT_LT(source->Time(), 30.0f);
+
+        source->SetMute(true);
+        EXPECT_EQ(source->OutputGain(), 0.0f);
+        EXPECT_FLOAT_EQ(source->Volume(), 0.6f);
+        EXPECT_TRUE(source->IsPlaying());
+        source->SetMute(false);
+        EXPECT_FLOAT_EQ(source->OutputGain(), 0.6f);
+
+        source->Pause();
+        EXPECT_FALSE(source->IsPlaying());
+        EXPECT_TRUE(source->IsPaused());
+        source->SetTime(12.0f);
+        EXPECT_NEAR(source->Time(), 12.0f, 0.01f);
+        source->UnPause();
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_GE(source->Time(), 12.0f);
+        source->Play();  // a fresh start
+        EXPECT_LT(source->Time(), 12.0f);
+
+        source->Stop();
+        EXPECT_FALSE(source->IsPlaying());
+        EXPECT_EQ(source->Time(), 0.0f);
+
+        // A short clip ends by itself; a looping one goes on.
+        AudioClipPtr blip = Tone("Blip", 0.02, 8000);
+        auto once = backend.CreateSource();
+        auto looped = backend.CreateSource();
+        once->SetClip(blip);
+        looped->SetClip(blip);
+        looped->SetLoop(true);
+        once->Play();
+        looped->Play();
+        EXPECT_TRUE(Eventually([&] { return !once->IsPlaying(); }));
+        EXPECT_TRUE(looped->IsPlaying());
+        backend.Update(1.0f / 60.0f);
+        EXPECT_TRUE(log.Warnings().empty());
+    });
+}
+
+TEST(OpenALAudioBackend, SharesOneBufferPerClipAndFreesItWhenTheClipIsGone) {
+    InOwnProcess("null", [] {
+        std::unique_ptr<IAudioSource> survivor;
+        {
+            OpenALAudioBackend backend;
+            ASSERT_FALSE(backend.IsSilent());
+            AudioClipPtr click = Tone("Click", 30.0, 8000);
+            auto a = backend.CreateSource();
+            auto b = backend.CreateSource();
+            a->SetClip(click);
+            b->SetClip(click);
+            EXPECT_EQ(backend.BufferCount(), 1u);
+            b->SetClip(Tone("Other", 0.5, 8000));
+            EXPECT_EQ(backend.BufferCount(), 2u);
+            b->SetClip(nullptr);  // "Other" has no holder left
+            backend.Update(0.016f);
+            EXPECT_EQ(backend.BufferCount(), 1u);
+
+            // Clips that come and go between frames are all freed at the next one.
+            for (int i = 0; i < 20; ++i) {
+                b->SetClip(Tone("Fresh" + std::to_string(i), 0.25 + 0.01 * i, 8000));
+                b->Play();
+                EXPECT_TRUE(b->IsPlaying());
+            }
+            EXPECT_GE(backend.BufferCount(), 2u);
+            backend.Update(0.016f);
+            EXPECT_EQ(backend.BufferCount(), 2u);
+            b.reset();
+            a->Play();
+            click.reset();
+            backend.Update(0.016f);
+            EXPECT_EQ(backend.BufferCount(), 1u);  // a still plays it
+            survivor = std::move(a);
+        }
+        // The device stays open for a source that outlived its backend.
+        EXPECT_TRUE(survivor->IsPlaying());
+        survivor->Stop();
+        survivor->SetClip(nullptr);
+        survivor.reset();
+    });
+}
+
+TEST(OpenALAudioBackend, AnOutputThatDoesNotExistMeansSilence) {
+    InOwnProcess("null", [] {
+        CapturedLog log;
+        OpenALAudioBackend backend("No Such Output");
+        EXPECT_TRUE(backend.IsSilent());
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_EQ(log.Warnings()[0].rfind("no sound device: running silent (", 0), 0u) << log.Warnings()[0];
+        EXPECT_NE(log.Warnings()[0].find("No Such Output"), std::string::npos);
+    });
+}
+
+TEST(OpenALAudioBackend, WithoutADeviceWarnsOnceAndKeepsStateLikeTheFake) {
+    InOwnProcess("no-such-driver", [] {
+        CapturedLog log;
+        OpenALAudioBackend backend;
+        EXPECT_TRUE(backend.IsSilent());
+        EXPECT_EQ(backend.DeviceName(), "");
+        EXPECT_EQ(backend.BufferCount(), 0u);
+
+        AudioClipPtr clip = Tone("Second", 1.0);
+        std::vector<std::unique_ptr<IAudioSource>> sources;
+        for (int i = 0; i < 36; ++i) sources.push_back(backend.CreateSource());
+        sources[0]->SetClip(clip);
+        sources[0]->SetPitch(2.0f);
+        sources[0]->Play();
+        sources[1]->SetClip(clip);
+        sources[1]->SetLoop(true);
+        sources[1]->Play();
+        for (int frame = 0; frame < 40; ++frame) backend.Update(0.01f);
+        EXPECT_TRUE(sources[0]->IsPlaying());
+        for (int frame = 0; frame < 20; ++frame) backend.Update(0.01f);
+        EXPECT_FALSE(sources[0]->IsPlaying());
+        EXPECT_TRUE(sources[1]->IsPlaying());
+
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_EQ(log.Warnings()[0].rfind("no sound device: running silent (", 0), 0u) << log.Warnings()[0];
+        EXPECT_TRUE(log.Others().empty());
+    });
 }
