@@ -172,6 +172,7 @@ TEST_F(Lifecycle, DestroyingAnObjectDestroysItsChildrenAndComponentsOnceEach) {
     second->Label = "Child2";
     Recorder* hidden = Make("Hidden", &root->Owner());
     hidden->Owner().SetActive(false);
+    Ref<GameObject> rootObject(&root->Owner());
     Ref<GameObject> childObject(&child->Owner());
     Ref<Recorder> secondRef(second);
     TakeCalls();
@@ -180,7 +181,7 @@ TEST_F(Lifecycle, DestroyingAnObjectDestroysItsChildrenAndComponentsOnceEach) {
     Destroy(&root->Owner());
     Destroy(child);
     Scene.FlushDestroyed();
-    DestroyImmediate(&root->Owner());  // root was already freed: the pointer is not touched
+    DestroyImmediate(rootObject.Get());  // gone already: a null handle, ignored
     std::vector<std::string> calls = TakeCalls();
     EXPECT_THAT(calls, ElementsAre("Root.OnDisable", "Child.OnDisable", "Child2.OnDisable", "Root.OnDestroy",
                                    "Child.OnDestroy", "Child2.OnDestroy", "Hidden.OnDestroy"));
