@@ -90,6 +90,8 @@ public:
     void NotifyObjectDestroyed(GameObject& object);
 
 private:
+    FrameDriver() = default;
+
     template <class Fn>
     struct HookList {
         struct Entry {

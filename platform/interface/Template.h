@@ -27,9 +27,9 @@ namespace Platform {
 //       "sizeDelta": [0, 0],
 //       "anchoredPosition": [0, 0],
 //       "z": 0,                             local z, apart from the layout
-//       "scale": [1, 1, 1],
-//       "rotation": [0, 0, 0]               Euler degrees (about z, then x, then y)
-//     },
+//       "scale": [1, 1, 1],                 or [x, y] with z 1
+//       "rotation": [0, 0, 0]               Euler degrees (about z, then x, then y),
+//     },                                    or one number: degrees about z
 //     "components": [                       attached in this order
 //       { "type": "UIButtonControl",        a name known to the ComponentRegistry
 //         "enabled": true,                  default true

@@ -191,6 +191,20 @@ TEST_F(Lifecycle, DestroyingAnObjectDestroysItsChildrenAndComponentsOnceEach) {
     EXPECT_EQ(Scene.ComponentCount(), 0u);
 }
 
+TEST_F(Lifecycle, AChildMovedOutOfAnObjectAwaitingDestructionSurvivesIt) {
+    Recorder* doomed = Make("Doomed");
+    Recorder* rescued = Make("Rescued", &doomed->Owner());
+    Step();
+    Destroy(&doomed->Owner());
+    EXPECT_TRUE(rescued->IsDestroying());
+    rescued->Owner().SetParent(nullptr);
+    EXPECT_FALSE(rescued->IsDestroying());
+    TakeCalls();
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Doomed.OnDisable", "Doomed.OnDestroy", "Rescued.FixedUpdate",
+                                         "Rescued.Update", "Rescued.LateUpdate"));
+}
+
 TEST_F(Lifecycle, EveryOnDestroyOfATreeRunsBeforeAnyOfItIsFreed) {
     Recorder* root = Make("Root");
     Recorder* child = Make("Child", &root->Owner());
