@@ -80,8 +80,8 @@ void BM_SceneSteadyStateFrameAllocatesNothing(benchmark::State& state) {
     FrameDriver& driver = FrameDriver::Process();
     uint64_t hookCalls = 0;
     std::vector<FrameDriver::ScopedHook> hooks;
-    for (FramePhase phase :
-         {FramePhase::InputDispatch, FramePhase::ResumeRoutines, FramePhase::Render, FramePhase::EndOfFrame}) {
+    for (FramePhase phase : {FramePhase::InputDispatch, FramePhase::ResumeRoutines, FramePhase::Render,
+                             FramePhase::EndOfFrame}) {
         hooks.emplace_back(driver.AddPhaseHook(phase, [&hookCalls] { ++hookCalls; }));
     }
     hooks.emplace_back(driver.AddPointerHook([&hookCalls](const PointerEvent&) { ++hookCalls; }));

@@ -8,9 +8,13 @@
 
 namespace Platform {
 
-RectTransform& Component::Transform() const { return _owner->Transform(); }
+RectTransform& Component::Transform() const {
+    return _owner->Transform();
+}
 
-const std::string& Component::Name() const { return _owner->Name(); }
+const std::string& Component::Name() const {
+    return _owner->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -18,10 +22,16 @@ void Component::SetEnabled(bool enabled) {
     if (_owner) _owner->OwnerScene().SyncEnabled(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _owner && _owner->ActiveInHierarchy();
+}
 
-bool Component::IsDestroying() const { return _destroyQueued || _destroyed || (_owner && _owner->IsDestroying()); }
+bool Component::IsDestroying() const {
+    return _destroyQueued || _destroyed || (_owner && _owner->IsDestroying());
+}
 
-std::string Component::TypeName() const { return TypeDisplayName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return TypeDisplayName(typeid(*this));
+}
 
 }  // namespace Platform

@@ -20,7 +20,9 @@ bool ComponentRegistry::Unregister(std::string_view typeName) {
     return true;
 }
 
-bool ComponentRegistry::Contains(std::string_view typeName) const { return _factories.find(typeName) != _factories.end(); }
+bool ComponentRegistry::Contains(std::string_view typeName) const {
+    return _factories.find(typeName) != _factories.end();
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const {
     auto it = _factories.find(typeName);

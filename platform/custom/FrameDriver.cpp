@@ -13,31 +13,44 @@ namespace Platform {
 namespace {
 
 constexpr std::string_view kPhaseHookNames[kFramePhaseCount] = {"InputDispatch hook", "ResumeRoutines hook",
-                                                                 "Render hook", "EndOfFrame hook"};
+                                                                "Render hook", "EndOfFrame hook"};
 
 }  // namespace
 
 std::string_view EnumName(FramePhase phase) {
     switch (phase) {
-        case FramePhase::InputDispatch: return "InputDispatch";
-        case FramePhase::ResumeRoutines: return "ResumeRoutines";
-        case FramePhase::Render: return "Render";
-        case FramePhase::EndOfFrame: return "EndOfFrame";
+        case FramePhase::InputDispatch:
+            return "InputDispatch";
+        case FramePhase::ResumeRoutines:
+            return "ResumeRoutines";
+        case FramePhase::Render:
+            return "Render";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame";
     }
     return "Unknown";
 }
 
 std::string_view EnumName(FrameStep step) {
     switch (step) {
-        case FrameStep::None: return "None";
-        case FrameStep::Start: return "Start";
-        case FrameStep::FixedUpdate: return "FixedUpdate";
-        case FrameStep::InputDispatch: return "InputDispatch";
-        case FrameStep::Update: return "Update";
-        case FrameStep::ResumeRoutines: return "ResumeRoutines";
-        case FrameStep::LateUpdate: return "LateUpdate";
-        case FrameStep::Render: return "Render";
-        case FrameStep::EndOfFrame: return "EndOfFrame";
+        case FrameStep::None:
+            return "None";
+        case FrameStep::Start:
+            return "Start";
+        case FrameStep::FixedUpdate:
+            return "FixedUpdate";
+        case FrameStep::InputDispatch:
+            return "InputDispatch";
+        case FrameStep::Update:
+            return "Update";
+        case FrameStep::ResumeRoutines:
+            return "ResumeRoutines";
+        case FrameStep::LateUpdate:
+            return "LateUpdate";
+        case FrameStep::Render:
+            return "Render";
+        case FrameStep::EndOfFrame:
+            return "EndOfFrame";
     }
     return "Unknown";
 }
@@ -167,8 +180,8 @@ void FrameDriver::RunFrame(float unscaledDeltaSeconds) {
         return;
     }
     if (!std::isfinite(unscaledDeltaSeconds) || unscaledDeltaSeconds < 0) {
-        Log(LogSeverity::Warning,
-            "RunFrame: frame time " + std::to_string(unscaledDeltaSeconds) + " is not usable; 0 is used instead");
+        Log(LogSeverity::Warning, "RunFrame: frame time " + std::to_string(unscaledDeltaSeconds) +
+                                      " is not usable; 0 is used instead");
         unscaledDeltaSeconds = 0;
     }
     struct StepReset {

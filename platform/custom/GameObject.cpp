@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -17,7 +18,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return scene.CreateObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view name) { return Scene::Active().Find(name); }
+GameObject* GameObject::Find(std::string_view name) {
+    return Scene::Active().Find(name);
+}
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
@@ -26,31 +29,35 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         return;
     }
     if (parent && parent->_scene != _scene) {
-        Log(LogSeverity::Error, "SetParent: '" + parent->HierarchyPath() + "' belongs to another scene than '" +
-                                    HierarchyPath() + "'");
+        Log(LogSeverity::Error, "SetParent: '" + parent->HierarchyPath() +
+                                    "' belongs to another scene than '" + HierarchyPath() + "'");
         return;
     }
     if (parent && (parent == this || parent->IsDescendantOf(*this))) {
-        Log(LogSeverity::Error,
-            "SetParent: '" + parent->HierarchyPath() + "' lies inside '" + HierarchyPath() + "'; a cycle is refused");
+        Log(LogSeverity::Error, "SetParent: '" + parent->HierarchyPath() + "' lies inside '" +
+                                    HierarchyPath() + "'; a cycle is refused");
         return;
     }
-    const Vector3 worldPosition = _transform.Position();
-    const Quaternion worldRotation = _transform.Rotation();
-    const Vector3 worldScale = _transform.LossyScale();
+    struct World {
+        Vector3 Position;
+        Quaternion Rotation;
+        Vector3 Scale;
+    };
+    const World world{_transform.Position(), _transform.Rotation(), _transform.LossyScale()};
 
     std::unique_ptr<GameObject> self = _scene->Detach(*this);
     _parent = parent;
     (parent ? parent->_children : _scene->_roots).push_back(std::move(self));
 
     if (worldPositionStays) {
-        _transform.SetRotation(worldRotation);
-        const Vector3 parentScale = parent ? parent->_transform.LossyScale() : Vector3::One();
+        _transform.SetRotation(world.Rotation);
+        // A zero scale above cannot be divided out; that axis keeps its local scale.
+        const Vector3 above = parent ? parent->_transform.LossyScale() : Vector3::One();
         const Vector3 local = _transform.LocalScale();
-        _transform.SetLocalScale({parentScale.X != 0 ? worldScale.X / parentScale.X : local.X,
-                                  parentScale.Y != 0 ? worldScale.Y / parentScale.Y : local.Y,
-                                  parentScale.Z != 0 ? worldScale.Z / parentScale.Z : local.Z});
-        _transform.SetPosition(worldPosition);
+        _transform.SetLocalScale({above.X != 0 ? world.Scale.X / above.X : local.X,
+                                  above.Y != 0 ? world.Scale.Y / above.Y : local.Y,
+                                  above.Z != 0 ? world.Scale.Z / above.Z : local.Z});
+        _transform.SetPosition(world.Position);
     }
     _scene->MarkDestroying(*this, _destroyQueued || (parent && parent->_destroying));
     _scene->ApplyActivation(*this);

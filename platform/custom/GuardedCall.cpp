@@ -11,8 +11,8 @@ namespace Platform {
 
 std::string TypeDisplayName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
@@ -28,7 +28,8 @@ void ReportGuardedException(std::string_view where, const char* message) noexcep
     }
 }
 
-void ReportGuardedException(const std::type_info& type, std::string_view callback, const char* message) noexcept {
+void ReportGuardedException(const std::type_info& type, std::string_view callback,
+                            const char* message) noexcept {
     try {
         std::string where = TypeDisplayName(type);
         where.push_back('.');

@@ -28,7 +28,9 @@ InputState& State() {
     return state;
 }
 
-bool ValidKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < kKeyCount; }
+bool ValidKey(Key key) {
+    return static_cast<int>(key) >= 0 && static_cast<int>(key) < kKeyCount;
+}
 
 // Applies one key event; false when the key already changed this frame and the
 // event must wait for the next one.
@@ -59,14 +61,30 @@ bool ApplyPointer(InputState& s, const PointerEvent& event) {
 
 }  // namespace
 
-bool Input::GetKeyDown(Key key) { return ValidKey(key) && State().KeyDown[static_cast<int>(key)]; }
-bool Input::GetKeyUp(Key key) { return ValidKey(key) && State().KeyUp[static_cast<int>(key)]; }
-bool Input::GetKey(Key key) { return ValidKey(key) && State().KeyHeld[static_cast<int>(key)]; }
-bool Input::GetPointerDown() { return State().PointerDown; }
-bool Input::GetPointerUp() { return State().PointerUp; }
-bool Input::GetPointer() { return State().PointerHeld; }
-Vector2 Input::PointerPosition() { return State().PointerPosition; }
-const std::vector<PointerEvent>& Input::PointerEvents() { return State().FrameEvents; }
+bool Input::GetKeyDown(Key key) {
+    return ValidKey(key) && State().KeyDown[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return ValidKey(key) && State().KeyUp[static_cast<int>(key)];
+}
+bool Input::GetKey(Key key) {
+    return ValidKey(key) && State().KeyHeld[static_cast<int>(key)];
+}
+bool Input::GetPointerDown() {
+    return State().PointerDown;
+}
+bool Input::GetPointerUp() {
+    return State().PointerUp;
+}
+bool Input::GetPointer() {
+    return State().PointerHeld;
+}
+Vector2 Input::PointerPosition() {
+    return State().PointerPosition;
+}
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return State().FrameEvents;
+}
 
 void Input::QueueKey(Key key, bool down) {
     if (!ValidKey(key)) return;
@@ -77,7 +95,9 @@ void Input::QueuePointer(PointerEventKind kind, Vector2 position) {
     State().Queue.push_back({false, Key::Space, false, {kind, position}});
 }
 
-bool Input::HasQueuedEvents() { return !State().Queue.empty(); }
+bool Input::HasQueuedEvents() {
+    return !State().Queue.empty();
+}
 
 void Input::Deliver() {
     InputState& s = State();

@@ -20,7 +20,9 @@ HandleTable& Table() {
 
 }  // namespace
 
-std::vector<HandleSlot>& HandleSlots() { return Table().Slots; }
+std::vector<HandleSlot>& HandleSlots() {
+    return Table().Slots;
+}
 
 }  // namespace Detail
 

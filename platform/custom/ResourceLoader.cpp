@@ -83,15 +83,24 @@ size_t ResourceLoader::CachedCount() const {
 
 std::span<const std::string_view> ResourceLoader::Extensions(ResourceKind kind) {
     switch (kind) {
-        case ResourceKind::Template: return kTemplate;
-        case ResourceKind::Json: return kJson;
-        case ResourceKind::Texture: return kTexture;
-        case ResourceKind::Sprite: return kSprite;
-        case ResourceKind::AudioClip: return kAudioClip;
-        case ResourceKind::Font: return kFont;
-        case ResourceKind::Material: return kMaterial;
-        case ResourceKind::AnimationClip: return kAnimationClip;
-        case ResourceKind::AnimatorController: return kAnimatorController;
+        case ResourceKind::Template:
+            return kTemplate;
+        case ResourceKind::Json:
+            return kJson;
+        case ResourceKind::Texture:
+            return kTexture;
+        case ResourceKind::Sprite:
+            return kSprite;
+        case ResourceKind::AudioClip:
+            return kAudioClip;
+        case ResourceKind::Font:
+            return kFont;
+        case ResourceKind::Material:
+            return kMaterial;
+        case ResourceKind::AnimationClip:
+            return kAnimationClip;
+        case ResourceKind::AnimatorController:
+            return kAnimatorController;
     }
     return {};
 }
@@ -102,7 +111,8 @@ bool ResourceLoader::IsValidPath(std::string_view path) {
     size_t start = 0;
     while (true) {
         const size_t slash = path.find('/', start);
-        const std::string_view segment = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        const std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         if (slash == std::string_view::npos) return true;
         start = slash + 1;
@@ -116,15 +126,17 @@ std::shared_ptr<Resource> ResourceLoader::Load(std::string_view path, ResourceKi
     if (auto hit = cache.find(path); hit != cache.end()) return hit->second;
 
     if (!IsValidPath(path)) {
-        Log(LogSeverity::Warning, "Resource path '" + std::string(path) +
-                                      "' is not a plain relative path inside the resource pack; nothing is loaded");
+        Log(LogSeverity::Warning,
+            "Resource path '" + std::string(path) +
+                "' is not a plain relative path inside the resource pack; nothing is loaded");
         return nullptr;
     }
     if (!_readers[k]) {
         if (!_missingReaderLogged[k]) {
             _missingReaderLogged[k] = true;
-            Log(LogSeverity::Warning, "No reader for " + std::string(EnumName(kind)) + " resources is installed; '" +
-                                          std::string(path) + "' and others of that kind load as nothing");
+            Log(LogSeverity::Warning, "No reader for " + std::string(EnumName(kind)) +
+                                          " resources is installed; '" + std::string(path) +
+                                          "' and others of that kind load as nothing");
         }
         return nullptr;
     }
@@ -137,8 +149,8 @@ std::shared_ptr<Resource> ResourceLoader::Load(std::string_view path, ResourceKi
         try {
             loaded = _readers[k](key, file);
         } catch (const std::exception& e) {
-            Log(LogSeverity::Error, "Resource '" + key + "' (" + std::string(EnumName(kind)) + ") could not be read from '" +
-                                        file.string() + "': " + e.what());
+            Log(LogSeverity::Error, "Resource '" + key + "' (" + std::string(EnumName(kind)) +
+                                        ") could not be read from '" + file.string() + "': " + e.what());
             return nullptr;
         }
         if (!loaded) continue;

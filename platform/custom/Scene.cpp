@@ -83,7 +83,8 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* Scene::Find(std::string_view name) const {
     struct Search {
-        static GameObject* In(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view name) {
+        static GameObject* In(const std::vector<std::unique_ptr<GameObject>>& objects,
+                              std::string_view name) {
             for (const auto& object : objects) {
                 if (!object->_activeInHierarchy || object->_destroyingNow) continue;
                 if (object->_name == name) return object.get();
@@ -214,7 +215,8 @@ void Scene::CollectObjects(GameObject& object, std::vector<Ref<GameObject>>& out
 
 void Scene::MarkDestroying(GameObject& object, bool destroying) {
     object._destroying = destroying || object._destroyingNow;
-    for (const auto& child : object._children) MarkDestroying(*child, child->_destroyQueued || object._destroying);
+    for (const auto& child : object._children)
+        MarkDestroying(*child, child->_destroyQueued || object._destroying);
 }
 
 void Scene::MarkDestroyingNow(GameObject& object) {
@@ -225,7 +227,8 @@ void Scene::MarkDestroyingNow(GameObject& object) {
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
     auto& siblings = object._parent ? object._parent->_children : _roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
@@ -350,7 +353,8 @@ void Scene::DestroyAllImmediate() {
         for (const Ref<GameObject>& root : roots) DestroyImmediate(root.Get());
     }
     if (!_roots.empty()) {
-        Log(LogSeverity::Error, "DestroyAllImmediate: objects kept appearing during OnDestroy; freed without OnDestroy");
+        Log(LogSeverity::Error,
+            "DestroyAllImmediate: objects kept appearing during OnDestroy; freed without OnDestroy");
         _roots.clear();
     }
     _pendingDestroy.clear();
@@ -361,8 +365,9 @@ void Scene::DestroyAllImmediate() {
 
 // ---- templates ------------------------------------------------------------------------------------
 
-GameObject* Scene::BuildFromTemplate(const TemplateNode& node, GameObject* parent, const std::string& parentPath,
-                                     std::string_view templatePath, std::vector<MadeComponent>& made) {
+GameObject* Scene::BuildFromTemplate(const TemplateNode& node, GameObject* parent,
+                                     const std::string& parentPath, std::string_view templatePath,
+                                     std::vector<MadeComponent>& made) {
     GameObject* object = CreateObject(node.Name, parent);
     const std::string path = parentPath.empty() ? node.Name : parentPath + "/" + node.Name;
     object->_activeSelf = node.Active;
@@ -380,8 +385,9 @@ GameObject* Scene::BuildFromTemplate(const TemplateNode& node, GameObject* paren
     for (const TemplateComponent& source : node.Components) {
         std::unique_ptr<Component> component = ComponentRegistry::Process().Create(source.Type);
         if (!component) {
-            Log(LogSeverity::Error, "Template '" + std::string(templatePath) + "': no component type '" + source.Type +
-                                        "' is registered (object '" + path + "'); that component is left out");
+            Log(LogSeverity::Error, "Template '" + std::string(templatePath) + "': no component type '" +
+                                        source.Type + "' is registered (object '" + path +
+                                        "'); that component is left out");
             continue;
         }
         Component* raw = component.get();
@@ -391,7 +397,8 @@ GameObject* Scene::BuildFromTemplate(const TemplateNode& node, GameObject* paren
         Register(*raw);
         made.push_back({raw, &source, path});
     }
-    for (const TemplateNode& child : node.Children) BuildFromTemplate(child, object, path, templatePath, made);
+    for (const TemplateNode& child : node.Children)
+        BuildFromTemplate(child, object, path, templatePath, made);
     return object;
 }
 
@@ -407,7 +414,8 @@ GameObject* Scene::Instantiate(const Template& source, GameObject* parent) {
     for (const MadeComponent& m : made) {
         Component* c = m.Made.Get();
         if (!c) continue;
-        TemplateProperties properties(m.Source->Properties, source.Path(), m.ObjectPath, m.Source->Type, root);
+        TemplateProperties properties(m.Source->Properties, source.Path(), m.ObjectPath, m.Source->Type,
+                                      root);
         GuardedCall(typeid(*c), "LoadProperties", [&] { c->LoadProperties(properties); });
     }
     for (const MadeComponent& m : made) {

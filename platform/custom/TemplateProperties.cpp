@@ -20,7 +20,9 @@ void TemplateProperties::Complain(std::string_view key, std::string_view problem
     Log(LogSeverity::Error, line);
 }
 
-bool TemplateProperties::Has(std::string_view key) const { return Find(key) != nullptr; }
+bool TemplateProperties::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 bool TemplateProperties::GetBool(std::string_view key, bool fallback) const {
     const auto* v = Find(key);
@@ -96,7 +98,8 @@ GameObject* TemplateProperties::Resolve(std::string_view path) const {
     return path.empty() ? root : root->FindChild(path);
 }
 
-GameObject* TemplateProperties::ResolveOrComplain(std::string_view key, const nlohmann::ordered_json& value) const {
+GameObject* TemplateProperties::ResolveOrComplain(std::string_view key,
+                                                  const nlohmann::ordered_json& value) const {
     if (!value.is_string()) {
         Complain(key, "is not an object path");
         return nullptr;

@@ -22,7 +22,17 @@ inline constexpr int kFramePhaseCount = 4;
 std::string_view EnumName(FramePhase phase);
 
 // Where the frame driver is: which step of the frame runs now.
-enum class FrameStep { None, Start, FixedUpdate, InputDispatch, Update, ResumeRoutines, LateUpdate, Render, EndOfFrame };
+enum class FrameStep {
+    None,
+    Start,
+    FixedUpdate,
+    InputDispatch,
+    Update,
+    ResumeRoutines,
+    LateUpdate,
+    Render,
+    EndOfFrame
+};
 std::string_view EnumName(FrameStep step);
 
 // Runs frames over the active scene. One RunFrame is one frame, in this order:

@@ -9,8 +9,8 @@
 
 #include "platform/interface/Component.h"
 #include "platform/interface/LiveObject.h"
-#include "platform/interface/Ref.h"
 #include "platform/interface/RectTransform.h"
+#include "platform/interface/Ref.h"
 
 namespace Platform {
 
@@ -44,7 +44,9 @@ public:
     // cross scenes.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return _children.size(); }
-    GameObject* Child(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    GameObject* Child(size_t index) const {
+        return index < _children.size() ? _children[index].get() : nullptr;
+    }
     // A descendant by name or by path of names ("Panel/Ok"), inactive ones included.
     GameObject* FindChild(std::string_view path) const;
     size_t SiblingIndex() const;
@@ -120,7 +122,9 @@ T* GameObject::AddComponent(Args&&... args) {
     return static_cast<T*>(added.Get());
 }
 
-inline bool GameObject::Live(const Component& c) const { return !c._destroyed; }
+inline bool GameObject::Live(const Component& c) const {
+    return !c._destroyed;
+}
 
 template <class T>
 T* GameObject::GetComponent() const {

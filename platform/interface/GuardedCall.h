@@ -14,7 +14,8 @@ std::string TypeDisplayName(const std::type_info& type);
 // A null message stands for an exception that is not a std::exception.
 void ReportGuardedException(std::string_view where, const char* message) noexcept;
 // The same, with <where> spelled "<type>.<callback>".
-void ReportGuardedException(const std::type_info& type, std::string_view callback, const char* message) noexcept;
+void ReportGuardedException(const std::type_info& type, std::string_view callback,
+                            const char* message) noexcept;
 
 // Runs project code the way the runtime does: an exception that escapes is
 // caught and logged, and the caller goes on. Returns false when one escaped.

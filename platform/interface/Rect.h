@@ -16,7 +16,9 @@ struct Rect {
     constexpr Vector2 Size() const { return {Width, Height}; }
     constexpr Vector2 Center() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
     // Inclusive of the lower and left edges, exclusive of the upper and right ones.
-    constexpr bool Contains(Vector2 p) const { return p.X >= X && p.X < X + Width && p.Y >= Y && p.Y < Y + Height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.X >= X && p.X < X + Width && p.Y >= Y && p.Y < Y + Height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -17,7 +17,17 @@ namespace Platform {
 //   Material            .material.json
 //   AnimationClip       .anim.json
 //   AnimatorController  .controller.json
-enum class ResourceKind { Template, Json, Texture, Sprite, AudioClip, Font, Material, AnimationClip, AnimatorController };
+enum class ResourceKind {
+    Template,
+    Json,
+    Texture,
+    Sprite,
+    AudioClip,
+    Font,
+    Material,
+    AnimationClip,
+    AnimatorController
+};
 inline constexpr int kResourceKindCount = 9;
 
 std::string_view EnumName(ResourceKind kind);

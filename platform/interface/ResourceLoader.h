@@ -31,7 +31,8 @@ class ResourceLoader {
 public:
     // Reads one file into a resource of the requested kind; null when it cannot.
     // It may throw: the loader logs that and gives null.
-    using Reader = std::function<std::shared_ptr<Resource>(const std::string& path, const std::filesystem::path& file)>;
+    using Reader =
+        std::function<std::shared_ptr<Resource>(const std::string& path, const std::filesystem::path& file)>;
 
     ResourceLoader();
     static ResourceLoader& Process();

@@ -71,7 +71,8 @@ class Template final : public Resource {
 public:
     static constexpr ResourceKind StaticKind = ResourceKind::Template;
 
-    Template(std::string path, TemplateNode root) : Resource(StaticKind, std::move(path)), _root(std::move(root)) {}
+    Template(std::string path, TemplateNode root)
+        : Resource(StaticKind, std::move(path)), _root(std::move(root)) {}
 
     // Reads the format above. Null, with `error` saying what and where, when the
     // document does not follow it.

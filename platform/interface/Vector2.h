@@ -23,12 +23,16 @@ struct Vector2 {
 
     // Component-wise product, as anchors and pivots scale a parent's size.
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.X * b.X, a.Y * b.Y}; }
-    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        return {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+    }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.X * b.X + a.Y * b.Y; }
     constexpr float SqrMagnitude() const { return X * X + Y * Y; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 }  // namespace Platform

@@ -38,6 +38,8 @@ struct Vector3 {
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace Platform

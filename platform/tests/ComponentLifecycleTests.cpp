@@ -50,8 +50,8 @@ TEST_F(Lifecycle, ComponentMadeDuringAFrameAwakesAtOnceAndStartsAtTheNextFrame) 
         EXPECT_EQ(std::count(first.begin(), first.end(), "B.Update"), 0);
         EXPECT_EQ(std::count(first.begin(), first.end(), "B.LateUpdate"), 0);
         Step();
-        EXPECT_THAT(TakeCalls(), ElementsAre("B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-                                             "A.LateUpdate", "B.LateUpdate"));
+        EXPECT_THAT(TakeCalls(), ElementsAre("B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
+                                             "B.Update", "A.LateUpdate", "B.LateUpdate"));
     }
 }
 
@@ -274,8 +274,8 @@ TEST_F(Lifecycle, DestroyedHooksHearOfEveryComponentAndObjectWhileTheyStillStand
     std::vector<std::string> heard;
     FrameDriver::ScopedHook components(FrameDriver::Process().AddComponentDestroyedHook(
         [&](Component& c) { heard.push_back("component " + c.Name()); }));
-    FrameDriver::ScopedHook objects(
-        FrameDriver::Process().AddObjectDestroyedHook([&](GameObject& o) { heard.push_back("object " + o.Name()); }));
+    FrameDriver::ScopedHook objects(FrameDriver::Process().AddObjectDestroyedHook(
+        [&](GameObject& o) { heard.push_back("object " + o.Name()); }));
     DestroyImmediate(&root->Owner());
     EXPECT_THAT(heard, ElementsAre("component Root", "component Child", "object Root", "object Child"));
 }

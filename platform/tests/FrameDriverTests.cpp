@@ -23,7 +23,8 @@ struct PhaseRecorder {
         FrameDriver& driver = FrameDriver::Process();
         for (FramePhase phase : {FramePhase::InputDispatch, FramePhase::ResumeRoutines, FramePhase::Render,
                                  FramePhase::EndOfFrame}) {
-            Hooks.emplace_back(driver.AddPhaseHook(phase, [phase] { Calls().push_back(std::string(EnumName(phase))); }));
+            Hooks.emplace_back(
+                driver.AddPhaseHook(phase, [phase] { Calls().push_back(std::string(EnumName(phase))); }));
         }
         Hooks.emplace_back(driver.AddPointerHook([](const PointerEvent&) { Calls().push_back("pointer"); }));
     }
@@ -36,8 +37,9 @@ TEST_F(FrameDriverTest, OneFrameRunsItsStepsInTheFixedOrder) {
     Frame().SetFixedDeltaTime(kFrame / 2);
     Input::QueuePointer(PointerEventKind::Down, {1, 1});
     Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("A.Start", "A.FixedUpdate", "A.FixedUpdate", "pointer", "InputDispatch",
-                                         "A.Update", "ResumeRoutines", "A.LateUpdate", "Render", "EndOfFrame"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("A.Start", "A.FixedUpdate", "A.FixedUpdate", "pointer", "InputDispatch",
+                            "A.Update", "ResumeRoutines", "A.LateUpdate", "Render", "EndOfFrame"));
     EXPECT_EQ(Frame().FrameCount(), 1);
     EXPECT_FALSE(FrameDriver::Process().InFrame());
 }
@@ -96,8 +98,8 @@ TEST_F(FrameDriverTest, AnExceptionInProjectCodeIsLoggedAndTheFrameGoesOn) {
     update->In = "Update";
     Recorder* after = Make("After");
     PhaseRecorder phases;
-    FrameDriver::ScopedHook broken(
-        FrameDriver::Process().AddPhaseHook(FramePhase::Render, [] { throw std::logic_error("hook failed"); }));
+    FrameDriver::ScopedHook broken(FrameDriver::Process().AddPhaseHook(
+        FramePhase::Render, [] { throw std::logic_error("hook failed"); }));
     TakeCalls();
     Step(2);
     std::vector<std::string> calls = TakeCalls();
@@ -129,7 +131,8 @@ TEST_F(FrameDriverTest, EveryCallbackIsGuarded) {
             DestroyImmediate(o);
             ASSERT_EQ(Errors().size(), 1u);
             EXPECT_THAT(Errors()[0], HasSubstr(std::string("Armed.") + callback + ": "));
-            EXPECT_THAT(Errors()[0], HasSubstr(std ? std::string("broken ") + callback : "unknown exception"));
+            EXPECT_THAT(Errors()[0],
+                        HasSubstr(std ? std::string("broken ") + callback : "unknown exception"));
         }
     }
 }
@@ -142,7 +145,8 @@ TEST_F(FrameDriverTest, HooksAddedOrRemovedWhileTheirListRunsTakeEffectSafely) {
     FrameDriver::ScopedHook first(driver.AddPhaseHook(FramePhase::EndOfFrame, [&] {
         seen.push_back("first");
         if (!added.Id()) {
-            added = FrameDriver::ScopedHook(driver.AddPhaseHook(FramePhase::EndOfFrame, [&] { seen.push_back("added"); }));
+            added = FrameDriver::ScopedHook(
+                driver.AddPhaseHook(FramePhase::EndOfFrame, [&] { seen.push_back("added"); }));
             driver.RemoveHook(second);
         }
     }));
@@ -166,7 +170,8 @@ TEST_F(FrameDriverTest, AFrameCannotBeRunFromInsideAFrame) {
 }
 
 TEST_F(FrameDriverTest, UnusableFrameTimesCountAsZero) {
-    for (float dt : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float dt :
+         {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         Step(1, dt);
         EXPECT_EQ(Frame().UnscaledDeltaTime(), 0);
     }

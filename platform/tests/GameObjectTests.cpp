@@ -68,8 +68,11 @@ TEST_F(GameObjectTest, EffectiveActiveFlagIsOwnFlagAndEveryParents) {
         bool root, child, leaf;
         bool leafInHierarchy;
     };
-    const Case cases[] = {{true, true, true, true},   {false, true, true, false}, {true, false, true, false},
-                          {true, true, false, false}, {false, false, true, false}};
+    const Case cases[] = {{true, true, true, true},
+                          {false, true, true, false},
+                          {true, false, true, false},
+                          {true, true, false, false},
+                          {false, false, true, false}};
     for (const Case& k : cases) {
         root->SetActive(k.root);
         child->SetActive(k.child);

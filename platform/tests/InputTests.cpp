@@ -82,14 +82,15 @@ TEST_F(InputTest, EventsQueuedDuringAFrameWaitForTheNextOne) {
 TEST_F(InputTest, PointerEventsReachThePointerHooksInOrderBeforeTheUpdate) {
     std::vector<std::string> seen;
     auto name = [](const PointerEvent& e) {
-        const char* kind = e.Kind == PointerEventKind::Down ? "down" : e.Kind == PointerEventKind::Up ? "up" : "move";
+        const char* kind = e.Kind == PointerEventKind::Down ? "down"
+                           : e.Kind == PointerEventKind::Up ? "up"
+                                                            : "move";
         return std::string(kind) + " " + std::to_string(static_cast<int>(e.Position.X)) + "," +
                std::to_string(static_cast<int>(e.Position.Y));
     };
     FrameDriver& driver = FrameDriver::Process();
-    FrameDriver::ScopedHook pointer(driver.AddPointerHook([&](const PointerEvent& e) {
-        seen.push_back(name(e) + (Input::GetPointer() ? " held" : ""));
-    }));
+    FrameDriver::ScopedHook pointer(driver.AddPointerHook(
+        [&](const PointerEvent& e) { seen.push_back(name(e) + (Input::GetPointer() ? " held" : "")); }));
     FrameDriver::ScopedHook dispatch(
         driver.AddPhaseHook(FramePhase::InputDispatch, [&] { seen.push_back("dispatch done"); }));
     Recorder* r = Make("R");

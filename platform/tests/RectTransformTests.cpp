@@ -26,7 +26,8 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 
 // Two rotations are the same when they turn the axes alike.
 void ExpectSameRotation(Quaternion a, Quaternion b) {
-    for (Vector3 axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}) ExpectNear(a * axis, b * axis);
+    for (Vector3 axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}})
+        ExpectNear(a * axis, b * axis);
 }
 
 TEST_F(RectTransformTest, WorldValuesComposeThroughTheParent) {
@@ -63,13 +64,60 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInTheParent) {
     };
     // The parent is 200 x 100.
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 40}, {10, 20}, {0.5f, 0.5f}, {50, 40}, {10, 20}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {50, 40},
+         {10, 20},
+         {0.5f, 0.5f},
+         {50, 40},
+         {10, 20}},
         {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {30, 30}, {0, 0}, {0.5f, 0.5f}, {30, 30}, {-100, -50}},
-        {"upper-right corner, inset", {1, 1}, {1, 1}, {1, 1}, {30, 30}, {-5, -5}, {0.5f, 0.5f}, {30, 30}, {95, 45}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {0.5f, 0.5f}, {180, 90}, {0, 0}},
-        {"stretched across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 30}, {0, 4}, {0.5f, 0.5f}, {200, 30}, {0, 4}},
-        {"stretched, pivot at left", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 100}, {-100, 0}},
-        {"parent pivot at its corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+        {"upper-right corner, inset",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {30, 30},
+         {-5, -5},
+         {0.5f, 0.5f},
+         {30, 30},
+         {95, 45}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-20, -10},
+         {0, 0},
+         {0.5f, 0.5f},
+         {180, 90},
+         {0, 0}},
+        {"stretched across",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0},
+         {0, 30},
+         {0, 4},
+         {0.5f, 0.5f},
+         {200, 30},
+         {0, 4}},
+        {"stretched, pivot at left",
+         {0, 0},
+         {1, 1},
+         {0, 0.5f},
+         {0, 0},
+         {0, 0},
+         {0.5f, 0.5f},
+         {200, 100},
+         {-100, 0}},
+        {"parent pivot at its corner",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0},
          {100, 50}},
     };
     for (const Case& k : cases) {

@@ -70,9 +70,9 @@ TEST_F(ResourceLoaderTest, PathsThatCouldLeaveTheRootAreRefused) {
     outside.Write("secret.json", "{}");
     Folder.Write("R/ok.json", "{}");
     const std::string escape = "../" + outside.Path().filename().string() + "/secret";
-    for (const std::string& path : {escape, outside.Path().string() + "/secret", std::string("R//ok"),
-                                    std::string("R/./ok"), std::string("R\\ok"), std::string(""),
-                                    std::string("R/ok/"), std::string("R/\0ok", 5)}) {
+    for (const std::string& path :
+         {escape, outside.Path().string() + "/secret", std::string("R//ok"), std::string("R/./ok"),
+          std::string("R\\ok"), std::string(""), std::string("R/ok/"), std::string("R/\0ok", 5)}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(ResourceLoader::IsValidPath(path));
         EXPECT_FALSE(Loader.Load(path, ResourceKind::Json));

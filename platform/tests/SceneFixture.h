@@ -71,8 +71,10 @@ protected:
 
     void SetUp() override {
         _previousScene = Platform::Scene::SetActive(&Scene);
-        _previousWriter = Platform::SetLogWriter(
-            [this](Platform::LogSeverity severity, std::string_view message) { Logs.push_back({severity, std::string(message)}); });
+        _previousWriter =
+            Platform::SetLogWriter([this](Platform::LogSeverity severity, std::string_view message) {
+                Logs.push_back({severity, std::string(message)});
+            });
         Platform::Frame().Reset();
         Platform::Frame().SetFixedDeltaTime(kFrame);
         Platform::Input::Reset();

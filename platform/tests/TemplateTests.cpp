@@ -39,8 +39,8 @@ public:
         Buttons = p.GetComponents<Button>("buttons");
     }
     void Awake() override {
-        ReadyAtAwake = Target && Buttons.size() == 2 && Buttons[0] && Buttons[0]->Text == "OK" && Buttons[1] &&
-                       Buttons[1]->Text == "Cancel";
+        ReadyAtAwake = Target && Buttons.size() == 2 && Buttons[0] && Buttons[0]->Text == "OK" &&
+                       Buttons[1] && Buttons[1]->Text == "Cancel";
         Recorder::Awake();
     }
 };
@@ -88,9 +88,9 @@ TEST_F(TemplateTest, CopyHasTheTreeItsComponentsAndTheirPropertiesBeforeAnyAwake
     ASSERT_TRUE(popup);
     GameObject* root = Scene.Instantiate(*popup);
     ASSERT_NE(root, nullptr);
-    EXPECT_THAT(TakeCalls(), ElementsAre("Popup.LoadProperties", "Ok.LoadProperties", "Cancel.LoadProperties",
-                                         "Popup.Awake", "Ok.Awake", "Cancel.Awake", "Popup.OnEnable",
-                                         "Ok.OnEnable"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("Popup.LoadProperties", "Ok.LoadProperties", "Cancel.LoadProperties",
+                            "Popup.Awake", "Ok.Awake", "Cancel.Awake", "Popup.OnEnable", "Ok.OnEnable"));
 
     EXPECT_EQ(root->Name(), "Popup");
     ASSERT_EQ(root->ChildCount(), 2u);
@@ -149,7 +149,7 @@ TEST_F(TemplateTest, UnknownComponentTypeIsLoggedAndLeftOutWhileTheRestIsMade) {
         {"type": "Test.Button", "properties": {"label": "a"}},
         {"type": "Test.Missing"},
         {"type": "Test.Button", "properties": {"label": "b"}}]}]})",
-                                                    "R/Broken");
+                                                   "R/Broken");
     GameObject* root = Scene.Instantiate(*broken);
     ASSERT_NE(root, nullptr);
     GameObject* body = root->FindChild("Body");
@@ -164,7 +164,7 @@ TEST_F(TemplateTest, UnknownComponentTypeIsLoggedAndLeftOutWhileTheRestIsMade) {
 TEST_F(TemplateTest, PropertiesOfTheWrongKindFallBackAndSayWhere) {
     std::shared_ptr<Template> odd = ParseOrFail(R"({"name": "Root", "components": [{"type": "Test.Panel",
         "properties": {"speed": "fast", "title": 3, "target": "Nowhere", "buttons": ["", null]}}]})",
-                                                 "R/Odd");
+                                                "R/Odd");
     GameObject* root = Scene.Instantiate(*odd);
     Panel* panel = root->GetComponent<Panel>();
     EXPECT_EQ(panel->Speed, 7);
@@ -191,9 +191,11 @@ TEST_F(TemplateTest, MalformedDocumentsAreRefusedWithTheReason) {
         {R"({"name": "x", "transform": {"pivot": [1]}})", "\"pivot\" must be [x, y]"},
         {R"({"name": "x", "transform": {"position": [1, 2]}})", "unknown transform member \"position\""},
         {R"({"name": "x", "children": {}})", "\"children\" must be an array"},
-        {R"({"name": "x", "children": [{"name": "y", "active": 1}]})", "at 'x' > 'y': \"active\" must be true or false"},
+        {R"({"name": "x", "children": [{"name": "y", "active": 1}]})",
+         "at 'x' > 'y': \"active\" must be true or false"},
         {R"({"name": "x", "components": [{"enabled": true}]})", "\"type\" is required"},
-        {R"({"name": "x", "components": [{"type": "T", "properties": []}]})", "\"properties\" must be an object"},
+        {R"({"name": "x", "components": [{"type": "T", "properties": []}]})",
+         "\"properties\" must be an object"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.json);
@@ -209,7 +211,8 @@ TEST_F(TemplateTest, AnAwakeThatDestroysTheCopyLeavesNothingBehind) {
         void Awake() override { DestroyImmediate(&Owner()); }
     };
     ComponentRegistry::Process().Register<SelfDestructing>("Test.SelfDestructing");
-    std::shared_ptr<Template> t = ParseOrFail(R"({"name": "Root", "components": [{"type": "Test.SelfDestructing"}],
+    std::shared_ptr<Template> t =
+        ParseOrFail(R"({"name": "Root", "components": [{"type": "Test.SelfDestructing"}],
         "children": [{"name": "Child", "components": [{"type": "Test.Button"}]}]})");
     EXPECT_EQ(Scene.Instantiate(*t), nullptr);
     EXPECT_EQ(Scene.RootCount(), 0u);
