@@ -4,6 +4,7 @@
 
 #include "platform/interface/GameObject.h"
 #include "platform/interface/GuardedCall.h"
+#include "platform/interface/PlatformLog.h"
 #include "platform/interface/Scene.h"
 
 namespace Platform {
@@ -33,5 +34,20 @@ bool Component::IsDestroying() const {
 std::string Component::TypeName() const {
     return TypeDisplayName(typeid(*this));
 }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    // A routine of a hidden object would be ended by the next activation change
+    // anyway; refusing it here makes the mistake visible at the call.
+    if (IsDestroying() || !Owner().ActiveInHierarchy()) {
+        Log(LogSeverity::Warning, "StartRoutine: " + TypeName() + " on '" + Owner().HierarchyPath() +
+                                      "' is inactive or being destroyed; the routine is not started");
+        return {};
+    }
+    return Routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Routines().Stop(handle); }
+
+void Component::StopAllRoutines() { Routines().StopAll(this); }
 
 }  // namespace Platform

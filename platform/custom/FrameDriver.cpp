@@ -7,6 +7,7 @@
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/GuardedCall.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
 
 namespace Platform {
@@ -154,6 +155,8 @@ FrameDriver::ScopedHook::~ScopedHook() {
 }
 
 void FrameDriver::NotifyComponentDestroyed(Component& component) {
+    // A component's routines end with it.
+    Routines().StopAll(&component);
     RunHooks(_componentDestroyedHooks, "component-destroyed hook", component);
 }
 
@@ -227,6 +230,8 @@ void FrameDriver::RunFrame(float unscaledDeltaSeconds) {
     scene.FlushDestroyed();
 
     _step = FrameStep::ResumeRoutines;
+    Routines().ResumeWaiting();
+    scene.FlushDestroyed();
     RunPhase(FramePhase::ResumeRoutines);
     scene.FlushDestroyed();
 
@@ -239,6 +244,8 @@ void FrameDriver::RunFrame(float unscaledDeltaSeconds) {
     scene.FlushDestroyed();
 
     _step = FrameStep::EndOfFrame;
+    Routines().ResumeEndOfFrame();
+    scene.FlushDestroyed();
     RunPhase(FramePhase::EndOfFrame);
     scene.FlushDestroyed();
 }

@@ -8,6 +8,7 @@
 #include "platform/interface/GuardedCall.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/ResourceLoader.h"
+#include "platform/interface/Routine.h"
 #include "platform/interface/Template.h"
 #include "platform/interface/TemplateProperties.h"
 
@@ -142,7 +143,12 @@ void Scene::ApplyActivation(GameObject& object) {
     // Each component is told by its own current state, so a callback that flips
     // activation again cannot make OnEnable and OnDisable run out of turn.
     for (const Ref<Component>& ref : changed.List()) {
-        if (Component* c = ref.Get()) SyncEnabled(*c);
+        Component* c = ref.Get();
+        if (!c) continue;
+        SyncEnabled(*c);
+        // As in the runtimes this one stands in for, hiding an object ends the
+        // routines of its components; disabling a single component does not.
+        if (!c->Owner().ActiveInHierarchy()) Routines().StopAll(c);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/interface/LiveObject.h"
+#include "platform/interface/Routine.h"
 
 namespace Platform {
 
@@ -48,6 +49,12 @@ public:
     bool IsDestroying() const;
     // The C++ class name, as the logs show it.
     std::string TypeName() const;
+
+    // Routines hosted by this component: they run on the process's routine runner
+    // and end when the component is destroyed or its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 protected:
     Component() = default;
