@@ -9,6 +9,7 @@
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
+#include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
 
 namespace {
@@ -22,6 +23,23 @@ class Ticker : public Component {
 public:
     uint64_t Ticks = 0;
     void Update() override { ++Ticks; }
+};
+
+// Counts frames in Update and in a routine of its own that waits a frame at a time.
+class RoutineTicker : public Component {
+public:
+    uint64_t Ticks = 0;
+    uint64_t RoutineTicks = 0;
+    void Start() override { StartRoutine(Loop()); }
+    void Update() override { ++Ticks; }
+
+private:
+    Routine Loop() {
+        for (;;) {
+            ++RoutineTicks;
+            co_yield WaitFrame{};
+        }
+    }
 };
 
 // Flips a child's activation every frame and reads input: the everyday work of
@@ -74,6 +92,35 @@ void BM_SceneFrameWithThousandUpdates(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SceneFrameWithThousandUpdates);
+
+// The frame cost of the usual framework component: an update and one running routine each.
+void BM_SceneFrameWithThousandUpdatesAndRoutines(benchmark::State& state) {
+    Scene scene;
+    Scene* previous = Scene::SetActive(&scene);
+    Frame().Reset();
+    FrameDriver::Process().ResetFixedAccumulator();
+    GameObject* root = scene.CreateObject("Root");
+    for (int i = 0; i < kComponents; ++i)
+        scene.CreateObject("Ticker" + std::to_string(i), root)->AddComponent<RoutineTicker>();
+    FrameDriver& driver = FrameDriver::Process();
+    for (int i = 0; i < 4; ++i) driver.RunFrame(kFrame);  // started, routines running, lists at size
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        KiroBench::AllocationScope scope;
+        driver.RunFrame(kFrame);
+        allocations += scope.Count();
+    }
+    state.counters["components"] = kComponents;
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations != 0) state.SkipWithError("a steady-state frame allocated memory");
+    Routines().StopEverything();
+    scene.DestroyAllImmediate();
+    Scene::SetActive(previous);
+}
+BENCHMARK(BM_SceneFrameWithThousandUpdatesAndRoutines);
 
 void BM_SceneSteadyStateFrameAllocatesNothing(benchmark::State& state) {
     BenchScene scene;

@@ -6,9 +6,10 @@
 
 #include "apps/runner/InputScript.h"
 #include "apps/runner/RunnerOptions.h"
-#include "apps/runner/Trace.h"
+#include "platform/interface/Trace.h"
 
 using namespace Brewvale;
+using Platform::Trace;
 
 namespace {
 

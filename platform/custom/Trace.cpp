@@ -1,8 +1,8 @@
-#include "apps/runner/Trace.h"
+#include "platform/interface/Trace.h"
 
 #include <charconv>
 
-namespace Brewvale {
+namespace Platform {
 
 void Trace::AppendNumber(int64_t value) {
     char buffer[24];
@@ -50,4 +50,9 @@ void Trace::AppendText(std::string_view text) {
     }
 }
 
-}  // namespace Brewvale
+Trace& ProcessTrace() {
+    static Trace trace;
+    return trace;
+}
+
+}  // namespace Platform

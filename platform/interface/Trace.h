@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace Brewvale {
+#include "platform/interface/FrameClock.h"
+
+namespace Platform {
 
 // The headless run's account of what happened, one line per event, each starting with the frame number:
 //
@@ -38,6 +40,8 @@ public:
     void Flush() {
         if (_out) _out->flush();
     }
+    // Starts or stops writing; null stops.
+    void SetOutput(std::ostream* out) { _out = out; }
 
 private:
     template <class T>
@@ -61,4 +65,14 @@ private:
     std::string _line;  // reused, so a traced frame allocates only while lines grow
 };
 
-}  // namespace Brewvale
+// The process's trace: off until the headless runner points it at an output.
+// Any layer may write to it; a line starts with the current frame number.
+Trace& ProcessTrace();
+
+template <class... Parts>
+void TraceEvent(const Parts&... parts) {
+    Trace& trace = ProcessTrace();
+    if (trace.Enabled()) trace.Line(Frame().FrameCount(), parts...);
+}
+
+}  // namespace Platform

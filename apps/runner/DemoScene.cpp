@@ -1,0 +1,126 @@
+#include "apps/runner/DemoScene.h"
+
+#include <string>
+
+#include "platform/interface/Component.h"
+#include "platform/interface/FrameDriver.h"
+#include "platform/interface/GameObject.h"
+#include "platform/interface/Input.h"
+#include "platform/interface/RandomSource.h"
+#include "platform/interface/RectTransform.h"
+#include "platform/interface/Routine.h"
+#include "platform/interface/Trace.h"
+
+namespace Brewvale {
+namespace {
+
+using Platform::TraceEvent;
+
+// Traces every callback during the first two frames (enough to read the frame
+// order off the trace), then only its routine's wake-ups.
+class FrameOrderProbe final : public Platform::Component {
+protected:
+    void Awake() override { TraceEvent("awake", Name()); }
+    void Start() override {
+        TraceEvent("start", Name());
+        StartRoutine(EverySecond());
+        StartRoutine(AtEndOfFrames());
+    }
+    void FixedUpdate() override { Note("fixed-update"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late-update"); }
+    void OnDestroy() override { TraceEvent("destroy", Name()); }
+
+private:
+    static bool Early() { return Platform::Frame().FrameCount() <= 2; }
+    void Note(const char* what) {
+        if (Early()) TraceEvent(what, Name());
+    }
+    Platform::Routine EverySecond() {
+        for (int second = 1;; ++second) {
+            co_yield Platform::WaitSeconds{1.0f};
+            TraceEvent("routine", Name(), "second", second);
+        }
+    }
+    Platform::Routine AtEndOfFrames() {
+        while (Early()) {
+            co_yield Platform::WaitEndOfFrame{};
+            if (Early()) TraceEvent("end-of-frame", Name());
+        }
+    }
+};
+
+// A rectangle that counts the pointer presses released inside it.
+class DemoButton final : public Platform::Component {
+protected:
+    void Awake() override {
+        _hook = Platform::FrameDriver::ScopedHook(Platform::FrameDriver::Process().AddPointerHook(
+            [this](const Platform::PointerEvent& event) { OnPointer(event); }));
+    }
+    void OnDestroy() override { _hook = {}; }
+
+private:
+    bool Contains(Platform::Vector2 point) const {
+        Platform::Vector3 corners[4];
+        Transform().GetWorldCorners(corners);
+        return point.X >= corners[0].X && point.X <= corners[2].X && point.Y >= corners[0].Y &&
+               point.Y <= corners[2].Y;
+    }
+    void OnPointer(const Platform::PointerEvent& event) {
+        if (!IsActiveAndEnabled()) return;
+        bool inside = Contains(event.Position);
+        if (event.Kind == Platform::PointerEventKind::Down) {
+            _pressed = inside;
+        } else if (event.Kind == Platform::PointerEventKind::Up) {
+            if (_pressed && inside) TraceEvent("click", Name(), ++_clicks);
+            _pressed = false;
+        }
+    }
+    Platform::FrameDriver::ScopedHook _hook;
+    bool _pressed = false;
+    int _clicks = 0;
+};
+
+// Reports the two keys of the game, and a roll of the seeded random source on
+// each tap key so a trace shows that the seed is honoured.
+class KeyListener final : public Platform::Component {
+protected:
+    void Start() override { _random = Platform::RandomSource(Platform::ProcessSeed()); }
+    void Update() override {
+        if (Platform::Input::GetKeyDown(Platform::Key::Space))
+            TraceEvent("key-down", "space", "roll", static_cast<int64_t>(_random.Range(0, 100)));
+        if (Platform::Input::GetKeyUp(Platform::Key::Space)) TraceEvent("key-up", "space");
+        if (Platform::Input::GetKeyDown(Platform::Key::Escape)) TraceEvent("key-down", "escape");
+        if (Platform::Input::GetKeyUp(Platform::Key::Escape)) TraceEvent("key-up", "escape");
+    }
+
+private:
+    Platform::RandomSource _random{0};
+};
+
+Platform::GameObject* MakeRect(const std::string& name, Platform::GameObject* parent, Platform::Vector2 position,
+                               Platform::Vector2 size) {
+    Platform::GameObject* object = Platform::GameObject::Create(name, parent);
+    Platform::RectTransform& rect = object->Transform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+}  // namespace
+
+Platform::GameObject* BuildDemoScene() {
+    // The canvas covers the design canvas, so world positions are canvas positions.
+    Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
+    canvas->Transform().SetPivot({0, 0});
+    canvas->Transform().SetSizeDelta({Platform::kCanvasWidth, Platform::kCanvasHeight});
+    MakeRect("Probe", canvas, {315, 900}, {100, 100})->AddComponent<FrameOrderProbe>();
+    MakeRect("StartButton", canvas, {315, 300}, {300, 120})->AddComponent<DemoButton>();
+    canvas->AddComponent<KeyListener>();
+    return canvas;
+}
+
+}  // namespace Brewvale

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Brewvale {
+
+// A small scene that stands in for the game until it exists: components that
+// trace their calls, so a headless trace shows the order of a frame, a routine
+// that wakes each second, a button that reacts to taps and presses, and a key
+// listener. Builds it in the active scene and returns its root ("Canvas").
+Platform::GameObject* BuildDemoScene();
+
+}  // namespace Brewvale

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/runner/HeadlessRun.h"
+
+namespace {
+
+struct RunResult {
+    int Code = 0;
+    std::string Out;
+    std::string Err;
+};
+
+RunResult RunMain(std::vector<std::string> args) {
+    args.insert(args.begin(), "brewvale");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    RunResult run;
+    run.Code = Brewvale::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+    run.Out = out.str();
+    run.Err = err.str();
+    return run;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("brewvale-test-" + std::to_string(::getpid()) + "-" + name);
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+bool HasLine(const std::string& trace, const std::string& line) {
+    std::istringstream in(trace);
+    for (std::string l; std::getline(in, l);)
+        if (l == line) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, TraceShowsTheFrameOrder) {
+    RunResult run = RunMain({"--headless", "--trace", "--frames", "2", "--dt", "0.02"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::string expected =
+        "0 awake Probe\n"
+        "1 start Probe\n"
+        "1 fixed-update Probe\n"
+        "1 update Probe\n"
+        "1 late-update Probe\n"
+        "1 end-of-frame Probe\n"
+        "2 fixed-update Probe\n"
+        "2 update Probe\n"
+        "2 late-update Probe\n"
+        "2 end-of-frame Probe\n"
+        "2 exit 0\n"
+        "2 destroy Probe\n";
+    EXPECT_EQ(run.Out, expected);
+}
+
+TEST(HeadlessRun, ScriptedInputTakesTheRealPath) {
+    std::string script = WriteScript("input.txt",
+                                     "# taps inside and outside the button, a press by name, keys\n"
+                                     "3 tap 315 300\n"
+                                     "5 tap 10 10\n"
+                                     "7 press StartButton\n"
+                                     "9 press NoSuchButton\n"
+                                     "10 key down space\n"
+                                     "12 key up space\n"
+                                     "13 key down escape\n");
+    RunResult run = RunMain({"--headless", "--trace", "--frames", "70", "--input", script});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_TRUE(HasLine(run.Out, "4 click StartButton 1")) << run.Out;  // the release lands a frame later
+    EXPECT_TRUE(HasLine(run.Out, "8 click StartButton 2")) << run.Out;
+    EXPECT_FALSE(HasLine(run.Out, "6 click StartButton 2")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "9 press-missing NoSuchButton")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "12 key-up space")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "13 key-down escape")) << run.Out;
+    EXPECT_TRUE(HasLine(run.Out, "61 routine Probe second 1")) << run.Out;
+    std::filesystem::remove(script);
+}
+
+TEST(HeadlessRun, SameSeedAndScriptGiveTheSameTrace) {
+    std::string script = WriteScript("seed.txt", "2 key down space\n4 key up space\n6 key down space\n");
+    auto trace = [&](const char* seed) {
+        return RunMain({"--headless", "--trace", "--frames", "130", "--seed", seed, "--input", script}).Out;
+    };
+    std::string first = trace("42");
+    EXPECT_EQ(first, trace("42"));
+    EXPECT_NE(first, trace("43"));  // the rolls on the tap key follow the seed
+    std::filesystem::remove(script);
+}
+
+TEST(HeadlessRun, BadCommandLinesAndScriptsExitWithTwo) {
+    RunResult unknown = RunMain({"--headless", "--bogus"});
+    EXPECT_EQ(unknown.Code, 2);
+    EXPECT_NE(unknown.Err.find("--bogus"), std::string::npos) << unknown.Err;
+
+    std::string script = WriteScript("bad.txt", "1 tap 1 2\n2 jump\n");
+    RunResult bad = RunMain({"--headless", "--input", script});
+    EXPECT_EQ(bad.Code, 2);
+    EXPECT_NE(bad.Err.find("line 2"), std::string::npos) << bad.Err;
+    EXPECT_TRUE(bad.Out.empty());
+    std::filesystem::remove(script);
+
+    RunResult missing = RunMain({"--headless", "--input", "/nonexistent/script.txt"});
+    EXPECT_EQ(missing.Code, 2);
+
+    RunResult help = RunMain({"--help"});
+    EXPECT_EQ(help.Code, 0);
+    EXPECT_NE(help.Out.find("--headless"), std::string::npos);
+}
+
+TEST(HeadlessRun, ThePreferenceFileIsUsedWhenGiven) {
+    std::string prefs = WriteScript("prefs.json", "not json");
+    RunResult run = RunMain({"--headless", "--frames", "1", "--prefs", prefs});
+    EXPECT_EQ(run.Code, 0);
+    // The damaged file was moved aside, not lost.
+    bool movedAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(prefs).parent_path()))
+        if (entry.path().filename().string().rfind(std::filesystem::path(prefs).filename().string() + ".damaged", 0) == 0) {
+            movedAside = true;
+            std::filesystem::remove(entry.path());
+        }
+    EXPECT_TRUE(movedAside);
+    std::filesystem::remove(prefs);
+}
+
+TEST(HeadlessRun, TheExecutableExitCodes) {
+    auto status = [](const std::string& args) {
+        int raw = std::system((std::string(BREWVALE_EXE) + " " + args + " >/dev/null 2>&1").c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(status("--headless --frames 5"), 0);
+    EXPECT_EQ(status("--frames"), 2);
+    EXPECT_EQ(status("--no-such-option"), 2);
+}
