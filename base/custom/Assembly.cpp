@@ -28,7 +28,8 @@ LoadedAssembly& Assembly::FindAssembly(std::string_view name) {
     }
 
     Dev::LogErrorFormat("Assembly {0} 을 찾지 못했다", name);
-    throw KeyNotFoundException("The given key '" + std::string(name) + "' was not present in the dictionary.");
+    throw KeyNotFoundException("The given key '" + std::string(name) +
+                               "' was not present in the dictionary.");
 }
 
 LoadedAssembly& Assembly::FindAssembly(const char* name) {
@@ -36,9 +37,13 @@ LoadedAssembly& Assembly::FindAssembly(const char* name) {
     return FindAssembly(std::string_view(name));
 }
 
-void Assembly::ResetCacheForTests() { s_AssemblyDic().clear(); }
+void Assembly::ResetCacheForTests() {
+    s_AssemblyDic().clear();
+}
 
-std::size_t Assembly::CachedCountForTests() { return s_AssemblyDic().size(); }
+std::size_t Assembly::CachedCountForTests() {
+    return s_AssemblyDic().size();
+}
 
 }  // namespace Kiro::KiroSystem
 

@@ -29,8 +29,8 @@ int FlagsOf(const MemberInfo& member) {
 const TypeInfo& RegisteredTypeOf(const Object& obj) {
     const TypeInfo* type = AssemblyRegistry::Process().FindTypeOf(obj);
     if (type == nullptr) {
-        throw InvalidOperationException(std::string("No loaded assembly registers the class ") + typeid(obj).name() +
-                                        ".");
+        throw InvalidOperationException(std::string("No loaded assembly registers the class ") +
+                                        typeid(obj).name() + ".");
     }
     return *type;
 }
@@ -38,7 +38,8 @@ const TypeInfo& RegisteredTypeOf(const Object& obj) {
 std::vector<const MemberInfo*> Select(const TypeInfo& type, bool properties, int flags) {
     std::vector<const MemberInfo*> selected;
     for (const MemberInfo& member : type.Members()) {
-        if (member.IsProperty == properties && MatchesFlags(FlagsOf(member), flags)) selected.push_back(&member);
+        if (member.IsProperty == properties && MatchesFlags(FlagsOf(member), flags))
+            selected.push_back(&member);
     }
     return selected;
 }
@@ -55,7 +56,8 @@ bool TryCopy(const MemberInfo& receiver, Object* lhs, const MemberInfo& source, 
 
 }  // namespace
 
-const StaticFunctionInfo& Reflection::FindStaticFunctionInfo(const LoadedAssembly* assm, std::string_view typeFullName,
+const StaticFunctionInfo& Reflection::FindStaticFunctionInfo(const LoadedAssembly* assm,
+                                                             std::string_view typeFullName,
                                                              std::string_view methodName, int flags) {
     if (assm == nullptr) ThrowNullReference();
     const TypeInfo* type = assm->FindType(typeFullName);
@@ -71,8 +73,8 @@ const StaticFunctionInfo& Reflection::FindStaticFunctionInfo(const LoadedAssembl
         found = &fn;
     }
     if (found == nullptr) {
-        throw ArgumentException("Cannot bind to the target method: " + type->FullName() + " has no function " +
-                                std::string(methodName) + " with the given flags.");
+        throw ArgumentException("Cannot bind to the target method: " + type->FullName() +
+                                " has no function " + std::string(methodName) + " with the given flags.");
     }
     return *found;
 }
@@ -95,9 +97,17 @@ void Reflection::CopyMembers(Object* lhs, Object* rhs, bool properties, int flag
     }
 }
 
-void Reflection::CopyFieldInstance(Object* lhs, Object* rhs) { CopyMembers(lhs, rhs, false, InstanceMembers); }
-void Reflection::CopyFieldStatic(Object* lhs, Object* rhs) { CopyMembers(lhs, rhs, false, StaticMembers); }
-void Reflection::CopyPropertyInstance(Object* lhs, Object* rhs) { CopyMembers(lhs, rhs, true, InstanceMembers); }
-void Reflection::CopyPropertyStatoc(Object* lhs, Object* rhs) { CopyMembers(lhs, rhs, true, StaticMembers); }
+void Reflection::CopyFieldInstance(Object* lhs, Object* rhs) {
+    CopyMembers(lhs, rhs, false, InstanceMembers);
+}
+void Reflection::CopyFieldStatic(Object* lhs, Object* rhs) {
+    CopyMembers(lhs, rhs, false, StaticMembers);
+}
+void Reflection::CopyPropertyInstance(Object* lhs, Object* rhs) {
+    CopyMembers(lhs, rhs, true, InstanceMembers);
+}
+void Reflection::CopyPropertyStatoc(Object* lhs, Object* rhs) {
+    CopyMembers(lhs, rhs, true, StaticMembers);
+}
 
 }  // namespace Kiro::KiroSystem

@@ -67,7 +67,8 @@ public:
 
     template <class Sig>
     TypeInfo& AddStaticFunc(std::string name, std::function<Sig> fn, int flags = Static | Public) {
-        _functions.push_back({std::move(name), flags, typeid(Sig), std::make_shared<std::function<Sig>>(std::move(fn))});
+        _functions.push_back(
+            {std::move(name), flags, typeid(Sig), std::make_shared<std::function<Sig>>(std::move(fn))});
         return *this;
     }
     // The same from a plain function, whose own type is the signature it is found by.
@@ -125,7 +126,8 @@ public:
     template <class T>
     TypeInfo& AddType(std::string fullName) {
         std::function<std::unique_ptr<Object>()> factory;
-        if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
+                      std::is_default_constructible_v<T>) {
             factory = [] { return std::unique_ptr<Object>(new T()); };
         }
         return AddType(std::move(fullName), std::move(factory)).SetCppType(typeid(T));
@@ -241,7 +243,8 @@ template <class T, class G, class S>
 MemberInfo Property(std::string name, G (T::*get)() const, void (T::*set)(S),
                     MemberAccess access = MemberAccess::Public) {
     using V = std::remove_cvref_t<G>;
-    static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "getter and setter must agree on the value type");
+    static_assert(std::is_same_v<V, std::remove_cvref_t<S>>,
+                  "getter and setter must agree on the value type");
     MemberInfo m = Detail::Make<V>(std::move(name), true, false, access);
     m.Get = [get](Object* obj) { return std::any(V((Detail::Target<T>(obj).*get)())); };
     m.Set = [set](Object* obj, const std::any& value) {
@@ -260,7 +263,8 @@ MemberInfo Property(std::string name, G (T::*get)() const, MemberAccess access =
 }
 
 template <class T, class S>
-MemberInfo WriteOnlyProperty(std::string name, void (T::*set)(S), MemberAccess access = MemberAccess::Public) {
+MemberInfo WriteOnlyProperty(std::string name, void (T::*set)(S),
+                             MemberAccess access = MemberAccess::Public) {
     using V = std::remove_cvref_t<S>;
     MemberInfo m = Detail::Make<V>(std::move(name), true, false, access);
     m.Set = [set](Object* obj, const std::any& value) {
@@ -272,9 +276,11 @@ MemberInfo WriteOnlyProperty(std::string name, void (T::*set)(S), MemberAccess a
 
 // A static property from plain functions.
 template <class G, class S>
-MemberInfo StaticProperty(std::string name, G (*get)(), void (*set)(S), MemberAccess access = MemberAccess::Public) {
+MemberInfo StaticProperty(std::string name, G (*get)(), void (*set)(S),
+                          MemberAccess access = MemberAccess::Public) {
     using V = std::remove_cvref_t<G>;
-    static_assert(std::is_same_v<V, std::remove_cvref_t<S>>, "getter and setter must agree on the value type");
+    static_assert(std::is_same_v<V, std::remove_cvref_t<S>>,
+                  "getter and setter must agree on the value type");
     MemberInfo m = Detail::Make<V>(std::move(name), true, true, access);
     m.Get = [get](Object*) { return std::any(V(get())); };
     m.Set = [set](Object*, const std::any& value) { set(Detail::ValueOf<V>(value)); };
@@ -290,7 +296,8 @@ MemberInfo StaticProperty(std::string name, G (*get)(), MemberAccess access = Me
 }
 
 template <class S>
-MemberInfo StaticWriteOnlyProperty(std::string name, void (*set)(S), MemberAccess access = MemberAccess::Public) {
+MemberInfo StaticWriteOnlyProperty(std::string name, void (*set)(S),
+                                   MemberAccess access = MemberAccess::Public) {
     using V = std::remove_cvref_t<S>;
     MemberInfo m = Detail::Make<V>(std::move(name), true, true, access);
     m.Set = [set](Object*, const std::any& value) { set(Detail::ValueOf<V>(value)); };

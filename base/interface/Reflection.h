@@ -33,13 +33,15 @@ public:
 
     // The same for procedures: FindStaticAction<int32_t, bool>(...) binds void(int32_t, bool).
     template <class... Args>
-    static std::function<void(Args...)> FindStaticAction(const LoadedAssembly* assm, std::string_view typeFullName,
+    static std::function<void(Args...)> FindStaticAction(const LoadedAssembly* assm,
+                                                         std::string_view typeFullName,
                                                          std::string_view methodName, int flags) {
         return FindStaticFunc<void(Args...)>(assm, typeFullName, methodName, flags);
     }
 
     // The single function the binders above bind, with their failures.
-    static const StaticFunctionInfo& FindStaticFunctionInfo(const LoadedAssembly* assm, std::string_view typeFullName,
+    static const StaticFunctionInfo& FindStaticFunctionInfo(const LoadedAssembly* assm,
+                                                            std::string_view typeFullName,
                                                             std::string_view methodName, int flags);
 
     // Carry an object's state over to another one of a class that shares its

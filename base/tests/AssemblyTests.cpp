@@ -34,11 +34,14 @@ TEST_F(AssemblyLookup, FindsTheAssemblyByItsExactNameAndKeepsIt) {
 }
 
 TEST_F(AssemblyLookup, SecondLookupIsServedFromTheCacheWithoutScanning) {
-    LoadedAssembly& first = AssemblyRegistry::Process().Load("CachedOnceProbe");
-    ASSERT_EQ(&Assembly::FindAssembly("CachedOnceProbe"), &first);
+    // A name of its own on every run, as the registry keeps what earlier runs loaded.
+    static int s_run = 0;
+    const std::string name = "CachedOnceProbe" + std::to_string(++s_run);
+    LoadedAssembly& first = AssemblyRegistry::Process().Load(name);
+    ASSERT_EQ(&Assembly::FindAssembly(name), &first);
     // A scan would now see two assemblies of that name and fail.
-    AssemblyRegistry::Process().Load("CachedOnceProbe");
-    EXPECT_EQ(&Assembly::FindAssembly("CachedOnceProbe"), &first);
+    AssemblyRegistry::Process().Load(name);
+    EXPECT_EQ(&Assembly::FindAssembly(name), &first);
     EXPECT_TRUE(_log.Entries.empty());
 }
 
@@ -106,7 +109,8 @@ TEST(AssemblyRegistry, ClassesAreFoundByExactFullNameAndByCppType) {
     auto made = assm.CreateInstance("Kiro.Test.Plain");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(typeid(*made), typeid(Plain));
-    for (const char* uncreatable : {"Kiro.Test.Abstract", "Kiro.Test.NeedsArgument", "Kiro.Test.StaticOnly", "None"}) {
+    for (const char* uncreatable :
+         {"Kiro.Test.Abstract", "Kiro.Test.NeedsArgument", "Kiro.Test.StaticOnly", "None"}) {
         SCOPED_TRACE(uncreatable);
         EXPECT_EQ(assm.CreateInstance(uncreatable), nullptr);
     }

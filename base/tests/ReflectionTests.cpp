@@ -22,26 +22,48 @@ namespace {
 namespace Table {
 enum class E : int32_t { None = -1, Watched = 0, Skipped = 1 };
 
-E GetByIndex(int32_t i) { return i == 0 || i == 1 ? static_cast<E>(i) : E::None; }
-E GetByHash32(int32_t hash) { return hash == 1234 ? E::Skipped : E::None; }
-E GetByName(std::string_view name) { return name == "Watched" ? E::Watched : name == "Skipped" ? E::Skipped : E::None; }
-bool IsValid(E e) { return e != E::None; }
-int32_t Index(E e) { return static_cast<int32_t>(e); }
-std::string ToString(E e) { return e == E::Watched ? "Watched" : e == E::Skipped ? "Skipped" : "None"; }
+E GetByIndex(int32_t i) {
+    return i == 0 || i == 1 ? static_cast<E>(i) : E::None;
+}
+E GetByHash32(int32_t hash) {
+    return hash == 1234 ? E::Skipped : E::None;
+}
+E GetByName(std::string_view name) {
+    return name == "Watched" ? E::Watched : name == "Skipped" ? E::Skipped : E::None;
+}
+bool IsValid(E e) {
+    return e != E::None;
+}
+int32_t Index(E e) {
+    return static_cast<int32_t>(e);
+}
+std::string ToString(E e) {
+    return e == E::Watched ? "Watched" : e == E::Skipped ? "Skipped" : "None";
+}
 }  // namespace Table
 
 std::vector<int> s_calls;
-void Record(int value) { s_calls.push_back(value); }
-void RecordTwo(int a, int b) { s_calls.push_back(a * 10 + b); }
-void Tick() { s_calls.push_back(-1); }
-int Overload(int v) { return v; }
-int Hidden() { return 1; }
+void Record(int value) {
+    s_calls.push_back(value);
+}
+void RecordTwo(int a, int b) {
+    s_calls.push_back(a * 10 + b);
+}
+void Tick() {
+    s_calls.push_back(-1);
+}
+int Overload(int v) {
+    return v;
+}
+int Hidden() {
+    return 1;
+}
 
 constexpr const char* kTable = "Kiro.K.App.RewardAdsResultImpl";
 constexpr int kBind = Static | Public;
 
 const LoadedAssembly& TableAssembly() {
-    static const LoadedAssembly& assm = [] () -> const LoadedAssembly& {
+    static const LoadedAssembly& assm = []() -> const LoadedAssembly& {
         LoadedAssembly& a = AssemblyRegistry::Process().Load("BindingProbePassive");
         a.AddType(kTable)
             .AddStaticFunc("GetByIndex", &Table::GetByIndex)
@@ -57,7 +79,8 @@ const LoadedAssembly& TableAssembly() {
             .AddStaticFunc("Overload", &Overload)
             .AddStaticFunc<int(int, int)>("Overload", [](int x, int y) { return x + y; })
             .AddStaticFunc("Hidden", &Hidden, Static | NonPublic)
-            .AddStaticFunc<int()>("Member", [] { return 2; }, Instance | Public);
+            .AddStaticFunc<int()>(
+                "Member", [] { return 2; }, Instance | Public);
         return a;
     }();
     return assm;
@@ -114,7 +137,8 @@ TEST_F(Binding, ASignatureThatDoesNotFitGivesAnEmptyCallable) {
 TEST_F(Binding, FailuresOfTheLookupReachTheCallerUnlogged) {
     const LoadedAssembly* assm = &TableAssembly();
     using Sig = Table::E(int32_t);
-    EXPECT_THROW(Reflection::FindStaticFunc<Sig>(nullptr, kTable, "GetByIndex", kBind), NullReferenceException);
+    EXPECT_THROW(Reflection::FindStaticFunc<Sig>(nullptr, kTable, "GetByIndex", kBind),
+                 NullReferenceException);
     EXPECT_THROW(Reflection::FindStaticFunc<Sig>(assm, "Kiro.K.App.NoSuchImpl", "GetByIndex", kBind),
                  NullReferenceException);
     EXPECT_THROW(Reflection::FindStaticFunc<Sig>(assm, "kiro.k.app.rewardadsresultimpl", "GetByIndex", kBind),
@@ -137,9 +161,9 @@ TEST_F(Binding, AFunctionIsFoundOnlyWhenBothOfItsKindsAreRequested) {
         bool found;
     };
     const Case cases[] = {
-        {"Hidden", Static | Public, false},    {"Hidden", Static | NonPublic, true},
-        {"Hidden", Instance | NonPublic, false}, {"Hidden", Static, false},
-        {"Member", Static | Public, false},    {"Member", Instance | Public, true},
+        {"Hidden", Static | Public, false},          {"Hidden", Static | NonPublic, true},
+        {"Hidden", Instance | NonPublic, false},     {"Hidden", Static, false},
+        {"Member", Static | Public, false},          {"Member", Instance | Public, true},
         {"Tick", Static | Public | NonPublic, true}, {"Tick", Public, false},
     };
     for (const Case& c : cases) {
