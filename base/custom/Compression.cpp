@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <memory>
+#include <new>
 
 #include "base/interface/Exceptions.h"
 #include "base/interface/System.h"
@@ -16,7 +16,7 @@ namespace {
 // Window bits below zero select raw DEFLATE in zlib: no header, no trailer.
 constexpr int kRawWindowBits = -15;
 constexpr int kMemLevel = 8;
-// zlib counts in 32-bit units; larger inputs are fed in pieces of this size.
+// zlib counts in 32-bit units; larger inputs are fed in chunks of this size.
 constexpr size_t kMaxZlibChunk = UINT_MAX;
 // Lower bound of the output growth step, so that a tiny input that unpacks to
 // much text does not crawl forward a few bytes at a time.
