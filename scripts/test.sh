@@ -11,3 +11,7 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The optimised build is what players run; make sure it builds warning-free too.
+echo "== preset release (build only)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"

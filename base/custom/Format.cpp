@@ -34,9 +34,13 @@ std::string RoundDecimalText(std::string text, int decimals) {
         if (i < 0) digits.insert(digits.begin(), '1');
     }
     std::string result = digits.substr(0, digits.size() - decimals);
-    if (decimals > 0) result += "." + digits.substr(digits.size() - decimals);
+    if (decimals > 0) {
+        result += '.';
+        result.append(digits, digits.size() - decimals, std::string::npos);
+    }
     bool allZero = result.find_first_not_of("0.") == std::string::npos;
-    return (negative && !allZero ? "-" : "") + result;
+    if (negative && !allZero) result.insert(result.begin(), '-');
+    return result;
 }
 
 std::string FixedText(double value, int decimals) {
@@ -104,7 +108,8 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
                 if (negative) digits.erase(0, 1);
                 size_t width = static_cast<size_t>(ParsePrecision(spec, 0));
                 if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-                out += (negative ? "-" : "") + digits;
+                if (negative) out += '-';
+                out += digits;
                 return;
             }
             case 'F':

@@ -1,0 +1,166 @@
+#include "apps/runner/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Brewvale {
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// Each takes the value and either stores it or says what is wrong with it.
+using Store = std::string (*)(RunnerOptions&, std::string_view);
+
+std::string StoreFrames(RunnerOptions& o, std::string_view v) {
+    auto frames = ParseNumber<int64_t>(v);
+    if (!frames || *frames < 1) return "--frames expects a whole number of at least 1, not " + Quoted(v);
+    o.Frames = frames;
+    return {};
+}
+
+std::string StoreDt(RunnerOptions& o, std::string_view v) {
+    auto dt = ParseNumber<float>(v);
+    if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1) {
+        return "--dt expects seconds above 0 and at most 1, not " + Quoted(v);
+    }
+    o.Dt = dt;
+    return {};
+}
+
+std::string StoreSeed(RunnerOptions& o, std::string_view v) {
+    auto seed = ParseNumber<uint64_t>(v);
+    if (!seed) return "--seed expects a whole number from 0 to 18446744073709551615, not " + Quoted(v);
+    o.Seed = seed;
+    return {};
+}
+
+std::string StorePrefs(RunnerOptions& o, std::string_view v) {
+    o.PrefsPath = v;
+    return {};
+}
+
+std::string StoreInput(RunnerOptions& o, std::string_view v) {
+    o.InputPath = v;
+    return {};
+}
+
+std::string StoreScreenshot(RunnerOptions& o, std::string_view v) {
+    const size_t colon = v.find(':');
+    const auto frame =
+        colon == std::string_view::npos ? std::nullopt : ParseNumber<int64_t>(v.substr(0, colon));
+    if (!frame || *frame < 1 || colon + 1 == v.size()) {
+        return "--screenshot expects FRAME:PATH with a frame of at least 1, not " + Quoted(v);
+    }
+    o.Screenshots.push_back({*frame, std::string(v.substr(colon + 1))});
+    return {};
+}
+
+struct Option {
+    std::string_view Name;
+    bool* (*Flag)(RunnerOptions&);  // set for options without a value
+    Store StoreValue;               // set for options with one
+    bool Repeatable;
+};
+
+const Option kOptions[] = {
+    {"--headless", [](RunnerOptions& o) { return &o.Headless; }, nullptr, false},
+    {"--trace", [](RunnerOptions& o) { return &o.Trace; }, nullptr, false},
+    {"--frames", nullptr, StoreFrames, false},
+    {"--dt", nullptr, StoreDt, false},
+    {"--seed", nullptr, StoreSeed, false},
+    {"--prefs", nullptr, StorePrefs, false},
+    {"--input", nullptr, StoreInput, false},
+    {"--screenshot", nullptr, StoreScreenshot, true},
+};
+
+}  // namespace
+
+RunnerOptionsParse ParseRunnerOptions(std::span<const std::string_view> args) {
+    for (std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            RunnerOptions help;
+            help.Help = true;
+            return {help, {}};
+        }
+    }
+
+    RunnerOptions options;
+    std::vector<std::string_view> seen;
+    auto fail = [](std::string message) { return RunnerOptionsParse{std::nullopt, std::move(message)}; };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!arg.starts_with("--")) return fail("unexpected argument " + Quoted(arg));
+
+        const size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const Option* option = nullptr;
+        for (const Option& candidate : kOptions) {
+            if (candidate.Name == name) option = &candidate;
+        }
+        if (!option) return fail("unknown option " + Quoted(name));
+        if (!option->Repeatable) {
+            for (std::string_view earlier : seen) {
+                if (earlier == name) return fail(std::string(name) + " is given more than once");
+            }
+            seen.push_back(option->Name);
+        }
+
+        if (option->Flag) {
+            if (equals != std::string_view::npos) return fail(std::string(name) + " takes no value");
+            *option->Flag(options) = true;
+            continue;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            value = args[++i];
+        } else {
+            return fail(std::string(name) + " needs a value");
+        }
+        if (value.empty()) return fail(std::string(name) + " needs a value");
+        if (std::string error = option->StoreValue(options, value); !error.empty())
+            return fail(std::move(error));
+    }
+    return {options, {}};
+}
+
+RunnerOptionsParse ParseRunnerOptions(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseRunnerOptions(args);
+}
+
+std::string RunnerUsage(std::string_view program) {
+    return "Usage: " + std::string(program) +
+           " [options]\n"
+           "\n"
+           "  --headless             run without a window, on virtual clocks and fake devices\n"
+           "  --frames N             stop after N frames (N >= 1)\n"
+           "  --dt SECONDS           fixed frame time (default 1/60 when headless)\n"
+           "  --seed N               seed of the random source (default: from the device)\n"
+           "  --prefs PATH           preference file to read and write\n"
+           "  --input FILE           script of inputs per frame\n"
+           "  --trace                write what happens, one line per event, to standard output\n"
+           "  --screenshot FRAME:PATH  save the picture of that frame (may be repeated)\n"
+           "  --help                 show this text\n"
+           "\n"
+           "Input script: one event per line, '#' starts a comment line.\n"
+           "  FRAME tap X Y          a tap at design-canvas coordinates (630 x 1120)\n"
+           "  FRAME press NAME       a press on the button of that object name\n"
+           "  FRAME key down|up space|escape\n";
+}
+
+}  // namespace Brewvale

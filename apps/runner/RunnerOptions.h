@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brewvale {
+
+// A screenshot to take once the given frame has been drawn.
+struct ScreenshotRequest {
+    int64_t Frame = 0;
+    std::string Path;
+    friend bool operator==(const ScreenshotRequest&, const ScreenshotRequest&) = default;
+};
+
+// The command line of the game and its headless runner. Frames count from 1, the first frame of the run.
+struct RunnerOptions {
+    bool Headless = false;
+    std::optional<int64_t> Frames;  // stop after this many frames; unset: run until the game quits
+    std::optional<float> Dt;        // fixed frame time in seconds; unset: 1/60 headless, measured in a window
+    std::optional<uint64_t> Seed;   // unset: seeded from the device
+    std::string PrefsPath;          // empty: the default preference file
+    std::string InputPath;          // empty: no input script
+    bool Trace = false;
+    std::vector<ScreenshotRequest> Screenshots;
+    bool Help = false;
+    friend bool operator==(const RunnerOptions&, const RunnerOptions&) = default;
+};
+
+struct RunnerOptionsParse {
+    // The exit code for a command line that cannot be used.
+    static constexpr int kUsageExitCode = 2;
+
+    std::optional<RunnerOptions> Options;  // unset when the command line is wrong
+    std::string Error;                     // one line saying what is wrong
+};
+
+// Reads the arguments after the program name. Values follow their option as the next argument or after '='
+// (`--frames 600`, `--frames=600`). `--help` (or `-h`) anywhere wins over everything else.
+RunnerOptionsParse ParseRunnerOptions(std::span<const std::string_view> args);
+RunnerOptionsParse ParseRunnerOptions(int argc, const char* const* argv);
+
+std::string RunnerUsage(std::string_view program);
+
+}  // namespace Brewvale

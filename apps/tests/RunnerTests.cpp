@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/runner/InputScript.h"
+#include "apps/runner/RunnerOptions.h"
+#include "apps/runner/Trace.h"
+
+using namespace Brewvale;
+
+namespace {
+
+RunnerOptionsParse Parse(std::vector<std::string_view> args) {
+    return ParseRunnerOptions(args);
+}
+
+// -- options
+// ----------------------------------------------------------------------------------------------------
+
+TEST(RunnerOptions, GoodCommandLines) {
+    RunnerOptions everything;
+    everything.Headless = true;
+    everything.Frames = 600;
+    everything.Dt = 0.02f;
+    everything.Seed = 42;
+    everything.PrefsPath = "/tmp/prefs.json";
+    everything.InputPath = "run.txt";
+    everything.Trace = true;
+    everything.Screenshots = {{120, "/tmp/a.png"}, {300, "b:c.png"}};
+
+    RunnerOptions limits;
+    limits.Frames = 1;
+    limits.Dt = 1.0f;
+    limits.Seed = 18446744073709551615ull;
+
+    RunnerOptions help;
+    help.Help = true;
+
+    struct Case {
+        std::vector<std::string_view> args;
+        RunnerOptions expected;
+    };
+    const Case cases[] = {
+        {{}, RunnerOptions{}},
+        {{"--headless", "--frames", "600", "--dt", "0.02", "--seed", "42", "--prefs", "/tmp/prefs.json",
+          "--input", "run.txt", "--trace", "--screenshot", "120:/tmp/a.png", "--screenshot=300:b:c.png"},
+         everything},
+        {{"--frames=1", "--dt=1", "--seed=18446744073709551615"}, limits},
+        {{"--frames", "nonsense", "--help"}, help},
+        {{"-h", "--unknown"}, help},
+    };
+    for (const Case& c : cases) {
+        RunnerOptionsParse parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.Options) << parsed.Error;
+        EXPECT_EQ(*parsed.Options, c.expected);
+        EXPECT_TRUE(parsed.Error.empty());
+    }
+}
+
+TEST(RunnerOptions, BadCommandLinesSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--fps", "60"}, "unknown option '--fps'"},
+        {{"--fps=60"}, "unknown option '--fps'"},
+        {{"frames"}, "unexpected argument 'frames'"},
+        {{"-x"}, "unexpected argument '-x'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "--trace"}, "--frames needs a value"},
+        {{"--prefs="}, "--prefs needs a value"},
+        {{"--frames", "0"}, "--frames expects a whole number of at least 1, not '0'"},
+        {{"--frames", "-3"}, "--frames expects a whole number of at least 1, not '-3'"},
+        {{"--frames", "12x"}, "--frames expects a whole number of at least 1, not '12x'"},
+        {{"--frames", "99999999999999999999"},
+         "--frames expects a whole number of at least 1, not '99999999999999999999'"},
+        {{"--dt", "0"}, "--dt expects seconds above 0 and at most 1, not '0'"},
+        {{"--dt", "2"}, "--dt expects seconds above 0 and at most 1, not '2'"},
+        {{"--dt", "nan"}, "--dt expects seconds above 0 and at most 1, not 'nan'"},
+        {{"--dt", "inf"}, "--dt expects seconds above 0 and at most 1, not 'inf'"},
+        {{"--dt", "0.1s"}, "--dt expects seconds above 0 and at most 1, not '0.1s'"},
+        {{"--seed", "-1"}, "--seed expects a whole number from 0 to 18446744073709551615, not '-1'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed expects a whole number from 0 to 18446744073709551615, not "
+         "'18446744073709551616'"},
+        {{"--screenshot", "120"}, "--screenshot expects FRAME:PATH with a frame of at least 1, not '120'"},
+        {{"--screenshot", "x:a.png"},
+         "--screenshot expects FRAME:PATH with a frame of at least 1, not 'x:a.png'"},
+        {{"--screenshot", "0:a.png"},
+         "--screenshot expects FRAME:PATH with a frame of at least 1, not '0:a.png'"},
+        {{"--screenshot", "5:"}, "--screenshot expects FRAME:PATH with a frame of at least 1, not '5:'"},
+        {{"--trace=yes"}, "--trace takes no value"},
+        {{"--frames", "1", "--frames=2"}, "--frames is given more than once"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+    };
+    for (const Case& c : cases) {
+        RunnerOptionsParse parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.Options) << c.error;
+        EXPECT_EQ(parsed.Error, c.error);
+    }
+    EXPECT_EQ(RunnerOptionsParse::kUsageExitCode, 2);
+}
+
+TEST(RunnerOptions, ArgvSkipsTheProgramName) {
+    const char* argv[] = {"brewvale", "--headless", "--frames", "3"};
+    RunnerOptionsParse parsed = ParseRunnerOptions(4, argv);
+    ASSERT_TRUE(parsed.Options) << parsed.Error;
+    EXPECT_TRUE(parsed.Options->Headless);
+    EXPECT_EQ(parsed.Options->Frames, 3);
+    EXPECT_NE(RunnerUsage("brewvale").find("--screenshot FRAME:PATH"), std::string::npos);
+}
+
+// -- input script
+// -----------------------------------------------------------------------------------------------
+
+TEST(InputScript, ReadsEveryKindOfEventAndSkipsCommentsAndBlanks) {
+    const std::string text =
+        "\xEF\xBB\xBF# opening\r\n"
+        "\r\n"
+        "12 tap 315 560.5\r\n"
+        "   # indented comment\n"
+        "30\tpress   Btn_Start\n"
+        "12 key down space\n"
+        "13 key up escape\n"
+        "5 tap -1e1 0\n";
+    InputScriptParse parsed = InputScript::Parse(text);
+    ASSERT_TRUE(parsed.Script) << parsed.Error;
+    const InputScript& script = *parsed.Script;
+
+    InputEvent tap{12, InputAction::Tap, 315, 560.5f, "", InputKey::Space, 3};
+    InputEvent press{30, InputAction::Press, 0, 0, "Btn_Start", InputKey::Space, 5};
+    InputEvent down{12, InputAction::KeyDown, 0, 0, "", InputKey::Space, 6};
+    InputEvent up{13, InputAction::KeyUp, 0, 0, "", InputKey::Escape, 7};
+    InputEvent early{5, InputAction::Tap, -10, 0, "", InputKey::Space, 8};
+    EXPECT_EQ(std::vector<InputEvent>(script.Events().begin(), script.Events().end()),
+              (std::vector<InputEvent>{early, tap, down, up, press}));
+
+    auto at12 = script.EventsAt(12);
+    EXPECT_EQ(std::vector<InputEvent>(at12.begin(), at12.end()), (std::vector<InputEvent>{tap, down}));
+    EXPECT_TRUE(script.EventsAt(11).empty());
+    EXPECT_TRUE(script.EventsAt(31).empty());
+    EXPECT_EQ(script.LastFrame(), 30);
+
+    InputScriptParse empty = InputScript::Parse("# nothing\n\n");
+    ASSERT_TRUE(empty.Script);
+    EXPECT_TRUE(empty.Script->Events().empty());
+    EXPECT_EQ(empty.Script->LastFrame(), 0);
+}
+
+TEST(InputScript, ABadLineNamesItsNumberAndText) {
+    struct Case {
+        std::string line;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"tap 1 2", "the frame must be a whole number of at least 1, not 'tap'"},
+        {"0 tap 1 2", "the frame must be a whole number of at least 1, not '0'"},
+        {"-4 tap 1 2", "the frame must be a whole number of at least 1, not '-4'"},
+        {"1.5 tap 1 2", "the frame must be a whole number of at least 1, not '1.5'"},
+        {"12", "an action (tap, press or key) must follow the frame"},
+        {"12 jump", "unknown action 'jump' (tap, press or key)"},
+        {"12 TAP 1 2", "unknown action 'TAP' (tap, press or key)"},
+        {"12 tap 1", "tap takes two coordinates: tap X Y"},
+        {"12 tap 1 2 3", "tap takes two coordinates: tap X Y"},
+        {"12 tap x 2", "tap coordinates must be numbers, not 'x' '2'"},
+        {"12 tap 1 nan", "tap coordinates must be numbers, not '1' 'nan'"},
+        {"12 tap 1,5 2", "tap coordinates must be numbers, not '1,5' '2'"},
+        {"12 press", "press takes one object name: press NAME"},
+        {"12 press Btn Start", "press takes one object name: press NAME"},
+        {"12 key down", "key takes a direction and a key: key down|up space|escape"},
+        {"12 key press space", "a key goes down or up, not 'press'"},
+        {"12 key down enter", "the key must be space or escape, not 'enter'"},
+    };
+    for (const Case& c : cases) {
+        InputScriptParse parsed = InputScript::Parse("# header\n1 tap 0 0\n" + c.line + "\n2 tap 0 0\n");
+        EXPECT_FALSE(parsed.Script) << c.line;
+        EXPECT_EQ(parsed.Error, "line 3: " + c.problem + " in \"" + c.line + "\"");
+    }
+}
+
+TEST(InputScript, EveryBadLineIsReportedAndMissingFilesAreNamed) {
+    InputScriptParse parsed = InputScript::Parse("1 tap 0 0\nx\n\n4 key down shift\r\n");
+    ASSERT_FALSE(parsed.Script);
+    EXPECT_EQ(parsed.Error,
+              "line 2: the frame must be a whole number of at least 1, not 'x' in \"x\"\n"
+              "line 4: the key must be space or escape, not 'shift' in \"4 key down shift\"");
+
+    std::string many;
+    for (int i = 0; i < 25; ++i) many += "bad\n";
+    parsed = InputScript::Parse(many);
+    EXPECT_NE(parsed.Error.find("line 20: "), std::string::npos);
+    EXPECT_EQ(parsed.Error.find("line 21: "), std::string::npos);
+    EXPECT_NE(parsed.Error.find("(5 more bad lines)"), std::string::npos);
+
+    parsed = InputScript::Load("/nonexistent/run.txt");
+    EXPECT_FALSE(parsed.Script);
+    EXPECT_EQ(parsed.Error, "cannot read the input script /nonexistent/run.txt");
+}
+
+// -- trace
+// ------------------------------------------------------------------------------------------------------
+
+TEST(Trace, OneLinePerEventStartingWithTheFrame) {
+    std::ostringstream out;
+    Trace trace(out);
+    ASSERT_TRUE(trace.Enabled());
+    trace.Line(12, "start", "DemoObject.Mover");
+    trace.Line(311, "score", 1200, std::string("combo"), int64_t{-3});
+    trace.Line(5, "marker", 0.1f, 0.25, true);
+    trace.Line(6, "text", "two\nlines\tand a \\ slash", "", "\x01");
+    trace.Line(7);
+    EXPECT_EQ(out.str(),
+              "12 start DemoObject.Mover\n"
+              "311 score 1200 combo -3\n"
+              "5 marker 0.1 0.25 true\n"
+              "6 text two\\nlines\\tand a \\\\ slash \"\" \\x01\n"
+              "7\n");
+}
+
+struct CountingText {
+    int* Conversions;
+    operator std::string_view() const {
+        ++*Conversions;
+        return "costly";
+    }
+};
+
+TEST(Trace, OffFormatsNothing) {
+    int conversions = 0;
+    Trace off;
+    EXPECT_FALSE(off.Enabled());
+    off.Line(1, CountingText{&conversions});
+    off.Flush();
+    EXPECT_EQ(conversions, 0);
+
+    std::ostringstream out;
+    Trace on(out);
+    on.Line(1, CountingText{&conversions});
+    EXPECT_EQ(conversions, 1);
+    EXPECT_EQ(out.str(), "1 costly\n");
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/interface/Vector2.h"
+
+namespace Platform {
+
+// An axis-aligned rectangle: lower-left corner and size, y pointing up.
+struct Rect {
+    float X = 0;
+    float Y = 0;
+    float Width = 0;
+    float Height = 0;
+
+    constexpr Vector2 Min() const { return {X, Y}; }
+    constexpr Vector2 Max() const { return {X + Width, Y + Height}; }
+    constexpr Vector2 Size() const { return {Width, Height}; }
+    constexpr Vector2 Center() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
+    // Inclusive of the lower and left edges, exclusive of the upper and right ones.
+    constexpr bool Contains(Vector2 p) const {
+        return p.X >= X && p.X < X + Width && p.Y >= Y && p.Y < Y + Height;
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+}  // namespace Platform

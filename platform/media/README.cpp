@@ -1,0 +1,1 @@
+// The window, renderer, text and audio backends live in this folder.
