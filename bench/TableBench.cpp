@@ -1,6 +1,7 @@
 // Lookups of the generated constant tables: by hash (every reported button
 // press) and by name on the largest table, and a localized text in the
-// language its store holds. None of them should allocate.
+// language its store holds. The lookups allocate nothing; a benchmark that
+// sees an allocation reports it as an error.
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +11,10 @@
 #include "app/generated/AppPassive.h"
 #include "app/generated/LangTables.h"
 #include "app/generated/Localization.h"
+#include "app/interface/PackedTextStore.h"
 #include "base/interface/EnumSystem.h"
 #include "base/interface/Hash.h"
+#include "bench/AllocationCounter.h"
 #include "screens/generated/GameMainElements.h"
 #include "screens/generated/ViewPassiveElements.h"
 
@@ -19,6 +22,20 @@ namespace {
 
 using namespace Kiro;
 using K::View::GameMainUIImage;
+
+// Runs one step per iteration, counting the allocations it makes.
+template <class Step>
+void Measure(benchmark::State& state, Step step, bool mayAllocate = false) {
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        KiroBench::AllocationScope scope;
+        step();
+        allocations += scope.Count();
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (allocations != 0 && !mayAllocate) state.SkipWithError("a lookup allocated memory");
+}
 
 void RegisterTables() {
     KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
@@ -42,10 +59,10 @@ void BM_GetByHash32_LargestTable(benchmark::State& state) {
     std::array<std::string_view, 76> names = Names();
     for (size_t i = 0; i < names.size(); ++i) hashes[i] = KiroSystem::Hash::Compute32(0, names[i]);
     size_t i = 0;
-    for (auto _ : state) {
+    Measure(state, [&] {
         benchmark::DoNotOptimize(GameMainUIImage::GetByHash32(hashes[i]));
         i = i + 1 == hashes.size() ? 0 : i + 1;
-    }
+    });
 }
 BENCHMARK(BM_GetByHash32_LargestTable);
 
@@ -53,32 +70,57 @@ void BM_GetByName_LargestTable(benchmark::State& state) {
     RegisterTables();
     std::array<std::string_view, 76> names = Names();
     size_t i = 0;
-    for (auto _ : state) {
+    Measure(state, [&] {
         benchmark::DoNotOptimize(GameMainUIImage::GetByName(names[i]));
         i = i + 1 == names.size() ? 0 : i + 1;
-    }
+    });
 }
 BENCHMARK(BM_GetByName_LargestTable);
 
-// The text store hands out a copy of the held text (the store interface
-// returns texts by value): a short text fits the string's own buffer, a long
-// one is copied to the heap.
+// A localized text: the store holds the texts of the current language, and
+// the store interface hands out a copy. A short text fits the string's own
+// buffer; a long one is copied to the heap once per call, which is the one
+// allocation the long case shows. The store's own read of the held text
+// allocates nothing.
 void BM_LocalizedText_HeldLanguage_Short(benchmark::State& state) {
     RegisterTables();
     KiroSystem::EnumSystem::FocusLocalization = K::KiroSystem::Localization::KR;
     LangNoun_Extention::Localization(K::App::LangNoun::E::Options);  // decodes once
-    for (auto _ : state) benchmark::DoNotOptimize(LangNoun_Extention::Localization(K::App::LangNoun::E::Options));
+    Measure(state,
+            [] { benchmark::DoNotOptimize(LangNoun_Extention::Localization(K::App::LangNoun::E::Options)); });
 }
 BENCHMARK(BM_LocalizedText_HeldLanguage_Short);
 
-void BM_LocalizedText_HeldLanguage_Long(benchmark::State& state) {
+void BM_LocalizedText_HeldLanguage_LongCopy(benchmark::State& state) {
     RegisterTables();
     KiroSystem::EnumSystem::FocusLocalization = K::KiroSystem::Localization::KR;
     using K::App::LangTutorialMiniGame;
     LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule));
+    Measure(
+        state,
+        [] {
+            benchmark::DoNotOptimize(
+                LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule));
+        },
+        /*mayAllocate=*/true);
 }
-BENCHMARK(BM_LocalizedText_HeldLanguage_Long);
+BENCHMARK(BM_LocalizedText_HeldLanguage_LongCopy);
+
+void BM_LocalizedText_HeldLanguage_StoreRead(benchmark::State& state) {
+    RegisterTables();
+    using K::App::LangTutorialMiniGame;
+    LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule,
+                                                 K::KiroSystem::Localization::KR);
+    auto* store =
+        dynamic_cast<App::PackedTextStore*>(K::App::Inner::LangTutorialMiniGame::_localization.get());
+    if (store == nullptr) {
+        state.SkipWithError("the tutorial table has no text store");
+        return;
+    }
+    const int row = LangTutorialMiniGame_Extention::Index(LangTutorialMiniGame::E::Tuto_BrewvaleRule);
+    Measure(state,
+            [&] { benchmark::DoNotOptimize(store->Text(row, K::KiroSystem::Localization::KR).data()); });
+}
+BENCHMARK(BM_LocalizedText_HeldLanguage_StoreRead);
 
 }  // namespace

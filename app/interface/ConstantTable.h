@@ -76,12 +76,12 @@ public:
 
     // Makes the text store of a text table from its class in the store assembly.
     // A missing class fails; a class that is no text store gives an empty store.
-    static std::unique_ptr<KiroSystem::ILocalization> CreateTextStore(const KiroSystem::LoadedAssembly& assembly,
-                                                                      std::string_view className) {
+    static std::unique_ptr<KiroSystem::ILocalization> CreateTextStore(
+        const KiroSystem::LoadedAssembly& assembly, std::string_view className) {
         std::unique_ptr<KiroSystem::Object> object = assembly.CreateInstance(className);
         if (!object)
-            throw NullReferenceException("The text store " + std::string(className) + " is not in the assembly " +
-                                         assembly.Name() + ".");
+            throw NullReferenceException("The text store " + std::string(className) +
+                                         " is not in the assembly " + assembly.Name() + ".");
         auto* store = dynamic_cast<KiroSystem::ILocalization*>(object.get());
         if (store == nullptr) return nullptr;
         object.release();

@@ -50,7 +50,8 @@ public:
     static int64_t DecodeCountForTests() { return s_DecodeCount; }
 
 protected:
-    PackedTextStore(std::string_view className, int32_t rowCount, std::span<const std::span<const uint8_t>> packed)
+    PackedTextStore(std::string_view className, int32_t rowCount,
+                    std::span<const std::span<const uint8_t>> packed)
         : _className(className), _rowCount(rowCount), _packed(packed) {}
 
 private:
@@ -69,7 +70,8 @@ private:
                                        std::to_string(_rowCount) + ".");
         std::vector<std::string> texts;
         texts.reserve(decoded.size());
-        for (std::optional<std::string>& text : decoded) texts.push_back(text ? std::move(*text) : std::string());
+        for (std::optional<std::string>& text : decoded)
+            texts.push_back(text ? std::move(*text) : std::string());
         s_Localizations = std::move(texts);
         s_LoadedLocalization = localization;
     }

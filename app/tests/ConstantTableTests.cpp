@@ -52,14 +52,17 @@ TEST_F(ConstantTableTest, KnownAnswers) {
         {"Index(NotLoaded)", [] { return RewardAdsResult_Extention::Index(R::NotLoaded); }, 3},
         {"GetByIndex(3)", [] { return N(RewardAdsResult::GetByIndex(3)); }, N(R::NotLoaded)},
         {"name AfterUpdate",
-         [] { return CommunityCallingTime_Extention::Index(CommunityCallingTime::GetByName("AfterUpdate")); }, 1},
+         [] { return CommunityCallingTime_Extention::Index(CommunityCallingTime::GetByName("AfterUpdate")); },
+         1},
         {"Index(BeforeUpdate)",
          [] { return CommunityCallingTime_Extention::Index(CommunityCallingTime::E::BeforeUpdate); }, 0},
-        {"hash of Unity", [] { return N(RewardAdsPlatform::GetByHash32(1362971972)); }, N(RewardAdsPlatform::E::Unity)},
+        {"hash of Unity", [] { return N(RewardAdsPlatform::GetByHash32(1362971972)); },
+         N(RewardAdsPlatform::E::Unity)},
         {"hash of Google", [] { return N(RewardAdsPlatform::GetByHash32(-1608510466)); }, 0},
         {"hash of FaceBook", [] { return N(RewardAdsPlatform::GetByHash32(1489478561)); }, 1},
         {"platform GetByIndex(3)", [] { return N(RewardAdsPlatform::GetByIndex(3)); }, 3},
-        {"name Normal", [] { return N(PuzzleDifficulty::GetByName("Normal")); }, N(PuzzleDifficulty::E::Normal)},
+        {"name Normal", [] { return N(PuzzleDifficulty::GetByName("Normal")); },
+         N(PuzzleDifficulty::E::Normal)},
         {"name NORMAL", [] { return N(PuzzleDifficulty::GetByName("NORMAL")); }, -1},
         {"hash of Hard", [] { return N(PuzzleDifficulty::GetByHash32(1203222124)); }, 2},
     };
@@ -80,7 +83,8 @@ TEST_F(ConstantTableTest, RowsRoundTripThroughTheirNumbers) {
     for (RewardAdsResult::E e : RewardAdsResult::Kinds)
         EXPECT_EQ(RewardAdsResult::GetByIndex(RewardAdsResult_Extention::Index(e)), e);
     auto next = [](RewardAdsPlatform::E e) {
-        return RewardAdsPlatform::GetByIndex((RewardAdsPlatform_Extention::Index(e) + 1) % RewardAdsPlatform::End);
+        return RewardAdsPlatform::GetByIndex((RewardAdsPlatform_Extention::Index(e) + 1) %
+                                             RewardAdsPlatform::End);
     };
     EXPECT_EQ(next(RewardAdsPlatform::E::Google), RewardAdsPlatform::E::FaceBook);
     EXPECT_EQ(next(RewardAdsPlatform::E::Unity), RewardAdsPlatform::E::Google);
@@ -91,7 +95,8 @@ TEST_F(ConstantTableTest, ToStringMakesEachNameOnceAndRefusesWhatIsNoRow) {
     EXPECT_EQ(unknown, "Unknown");
     EXPECT_EQ(&RewardAdsResult_Extention::ToString(RewardAdsResult::E::Unknown), &unknown);
     EXPECT_THROW(RewardAdsResult_Extention::ToString(RewardAdsResult::E::None), IndexOutOfRangeException);
-    EXPECT_THROW(RewardAdsResult_Extention::ToString(static_cast<RewardAdsResult::E>(5)), IndexOutOfRangeException);
+    EXPECT_THROW(RewardAdsResult_Extention::ToString(static_cast<RewardAdsResult::E>(5)),
+                 IndexOutOfRangeException);
     EXPECT_THROW(CommunityCallingTime_Extention::ToString(static_cast<CommunityCallingTime::E>(2)),
                  IndexOutOfRangeException);
     // A failed call stores nothing: the real rows are unaffected.
@@ -107,8 +112,8 @@ TEST_F(ConstantTableTest, RegistrationAddsEachClassOnceWithItsFunctionsInBinding
     for (const auto& type : passive.Types()) {
         std::vector<std::string> functions;
         for (const KiroSystem::StaticFunctionInfo& f : type->Functions()) functions.push_back(f.Name);
-        EXPECT_EQ(functions, (std::vector<std::string>{"GetByIndex", "GetByHash32", "GetByName", "IsValid", "Index",
-                                                       "ToString"}))
+        EXPECT_EQ(functions, (std::vector<std::string>{"GetByIndex", "GetByHash32", "GetByName", "IsValid",
+                                                       "Index", "ToString"}))
             << type->FullName();
     }
     const KiroSystem::LoadedAssembly& stores = KiroSystem::Assembly::FindAssembly("Localization");

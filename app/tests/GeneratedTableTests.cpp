@@ -23,10 +23,10 @@ TEST(GeneratedTables, EveryApplicationTableAnswersByIndexHashAndName) {
         names.insert(probe.Name);
         Kiro::Testing::ExpectTableAnswers(probe);
     }
-    EXPECT_EQ(names, (std::set<std::string_view>{"K::App::CommunityCallingTime", "K::App::PuzzleDifficulty",
-                                                  "K::App::RewardAdsPlatform", "K::App::RewardAdsResult",
-                                                  "K::App::LangCommon", "K::App::LangNoun",
-                                                  "K::App::LangPopupMessage", "K::App::LangTutorialMiniGame"}));
+    EXPECT_EQ(names, (std::set<std::string_view>{
+                         "K::App::CommunityCallingTime", "K::App::PuzzleDifficulty",
+                         "K::App::RewardAdsPlatform", "K::App::RewardAdsResult", "K::App::LangCommon",
+                         "K::App::LangNoun", "K::App::LangPopupMessage", "K::App::LangTutorialMiniGame"}));
 }
 
 // The same of the fixture tables, one of every shape the generator writes.
@@ -59,7 +59,8 @@ TEST(GeneratedTables, EveryTextInEveryLanguageComesBackAsDefined) {
         for (int32_t language = 0; language < 4; ++language) {
             for (const Kiro::Testing::RowProbe& r : t.Rows) {
                 SCOPED_TRACE(r.Position);
-                const std::string& defined = t.Texts[static_cast<size_t>(r.Position)][static_cast<size_t>(language)];
+                const std::string& defined =
+                    t.Texts[static_cast<size_t>(r.Position)][static_cast<size_t>(language)];
                 EXPECT_EQ(t.Localization(r.Value, language), defined);
             }
             EXPECT_EQ(t.Localization(Kiro::Testing::kNone, language), "");

@@ -55,29 +55,60 @@ TEST_F(LocalizedTextTest, TextsAsWritten) {
         std::string Expected;
     };
     const Case cases[] = {
-        {"OtherRank_Format KR", [] { return LangCommon_Extention::Localization(LangCommon::E::OtherRank_Format, Language::KR); }, "{0}위"},
-        {"OtherRank_Format US", [] { return LangCommon_Extention::Localization(LangCommon::E::OtherRank_Format, Language::US); }, "{0}th"},
-        {"LockMessageFormat US", [] { return LangCommon_Extention::Localization(LangCommon::E::LockMessageFormat, Language::US); }, "NoUse"},
-        {"Tutorial_BestRecord US", [] { return LangCommon_Extention::Localization(LangCommon::E::Tutorial_BestRecord, Language::US); }, "▲\\nBest Record"},
-        {"first row", [] { return LangCommon_Extention::Localization(LangCommon::E::GameResult, Language::US); }, "RESULT"},
-        {"last row", [] { return LangCommon_Extention::Localization(LangCommon::E::Contact_Us, Language::TW); }, "聯絡我們"},
-        {"Japanese TW", [] { return LangNoun_Extention::Localization(LangNoun::E::Japanese, Language::TW); }, "日語"},
-        {"Japanese JP", [] { return LangNoun_Extention::Localization(LangNoun::E::Japanese, Language::JP); }, "日本語"},
-        {"Korean US", [] { return LangNoun_Extention::Localization(LangNoun::E::Korean, Language::US); }, "한국어"},
-        {"DonotSkipAds US", [] { return LangPopupMessage_Extention::Localization(LangPopupMessage::E::DonotSkipAds, Language::US); },
+        {"OtherRank_Format KR",
+         [] { return LangCommon_Extention::Localization(LangCommon::E::OtherRank_Format, Language::KR); },
+         "{0}위"},
+        {"OtherRank_Format US",
+         [] { return LangCommon_Extention::Localization(LangCommon::E::OtherRank_Format, Language::US); },
+         "{0}th"},
+        {"LockMessageFormat US",
+         [] { return LangCommon_Extention::Localization(LangCommon::E::LockMessageFormat, Language::US); },
+         "NoUse"},
+        {"Tutorial_BestRecord US",
+         [] { return LangCommon_Extention::Localization(LangCommon::E::Tutorial_BestRecord, Language::US); },
+         "▲\\nBest Record"},
+        {"first row",
+         [] { return LangCommon_Extention::Localization(LangCommon::E::GameResult, Language::US); },
+         "RESULT"},
+        {"last row",
+         [] { return LangCommon_Extention::Localization(LangCommon::E::Contact_Us, Language::TW); },
+         "聯絡我們"},
+        {"Japanese TW", [] { return LangNoun_Extention::Localization(LangNoun::E::Japanese, Language::TW); },
+         "日語"},
+        {"Japanese JP", [] { return LangNoun_Extention::Localization(LangNoun::E::Japanese, Language::JP); },
+         "日本語"},
+        {"Korean US", [] { return LangNoun_Extention::Localization(LangNoun::E::Korean, Language::US); },
+         "한국어"},
+        {"DonotSkipAds US",
+         [] {
+             return LangPopupMessage_Extention::Localization(LangPopupMessage::E::DonotSkipAds, Language::US);
+         },
          "You have to watch Ads in order to Save your Record."},
-        {"GameReview KR", [] { return LangPopupMessage_Extention::Localization(LangPopupMessage::E::GameReview, Language::KR); },
+        {"GameReview KR",
+         [] {
+             return LangPopupMessage_Extention::Localization(LangPopupMessage::E::GameReview, Language::KR);
+         },
          "게임을 재미있게 즐기고 계신가요?\\n리뷰를 남겨주시면 저희에게 힘이 됩니다."},
-        {"Tuto_RemainTime US", [] { return LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_RemainTime, Language::US); },
+        {"Tuto_RemainTime US",
+         [] {
+             return LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_RemainTime,
+                                                                 Language::US);
+         },
          "REMAINING TIME\\n▼"},
-        {"Tuto_BrewvaleRule JP", [] { return LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule, Language::JP); },
-         "▲\\nアイテムと同じ<color=#0CFF00FF>[色タイル]</color>を通す時に<color=#FF0000FF>[タッチ]</color>を押してください。\\n▼"},
+        {"Tuto_BrewvaleRule JP",
+         [] {
+             return LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule,
+                                                                 Language::JP);
+         },
+         "▲\\nアイテムと同じ<color=#0CFF00FF>[色タイル]</color>を通す時に<color=#FF0000FF>[タッチ]</"
+         "color>を押してください。\\n▼"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.Got(), c.Expected) << c.What;
 
     EXPECT_EQ(LangCommon_Extention::Localization(LangCommon::E::LockMessageFormat, Language::JP),
               LangCommon_Extention::Localization(LangCommon::E::LockMessageFormat, Language::KR));
-    std::string remain = LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_RemainTime, Language::US);
+    std::string remain =
+        LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_RemainTime, Language::US);
     EXPECT_EQ(KiroSystem::Utf8ToUtf16(remain).size(), 17u);
 }
 
@@ -92,7 +123,8 @@ TEST_F(LocalizedTextTest, WhatIsNoRowHasTheEmptyTextInEveryLanguage) {
         }
         EXPECT_EQ(LangNoun_Extention::Localization(static_cast<LangNoun::E>(LangNoun::End), l), "");
         // A popup event without a namesake among the messages shows nothing.
-        EXPECT_EQ(LangPopupMessage_Extention::Localization(LangPopupMessage::GetByName("ResultPuzzle"), l), "");
+        EXPECT_EQ(LangPopupMessage_Extention::Localization(LangPopupMessage::GetByName("ResultPuzzle"), l),
+                  "");
     }
 }
 
@@ -105,7 +137,8 @@ TEST_F(LocalizedTextTest, TheTextTablesAreEmptyRowTables) {
     EXPECT_EQ(LangNoun::End, 16);
     EXPECT_EQ(LangPopupMessage::End, 13);
     EXPECT_EQ(LangTutorialMiniGame::End, 12);
-    EXPECT_EQ(LangPopupMessage_Extention::Index(LangPopupMessage::GetByName("ViewAdsAndGetLargeColorBar")), 12);
+    EXPECT_EQ(LangPopupMessage_Extention::Index(LangPopupMessage::GetByName("ViewAdsAndGetLargeColorBar")),
+              12);
     EXPECT_EQ(LangNoun::GetByHash32(-1318789828), LangNoun::E::Empty);
     EXPECT_EQ(LangNoun::GetByName("Empty"), LangNoun::E::None);
     EXPECT_EQ(LangNoun_Extention::ToString(LangNoun::E::Empty), "Empty");
@@ -165,11 +198,13 @@ TEST(LocalizedTextBinding, AStoreThatIsNoneFailsItsLookups) {
     if (odd.FindType("Kiro.Shapes.OddTexts") == nullptr) odd.AddType<NotAStore>("Kiro.Shapes.OddTexts");
 
     using Odd = K::App::Shapes::OddTexts;
-    EXPECT_THROW(Shapes__OddTexts_Extention::Localization(Odd::E::Only, Language::US), NullReferenceException);
+    EXPECT_THROW(Shapes__OddTexts_Extention::Localization(Odd::E::Only, Language::US),
+                 NullReferenceException);
     EXPECT_EQ(Shapes__OddTexts_Extention::ToString(Odd::E::Only), "Only");
 
     using Lost = K::App::Shapes::LostTexts;
-    EXPECT_THROW(Shapes__LostTexts_Extention::Localization(Lost::E::Only, Language::US), NullReferenceException);
+    EXPECT_THROW(Shapes__LostTexts_Extention::Localization(Lost::E::Only, Language::US),
+                 NullReferenceException);
     EXPECT_THROW(Lost::GetByIndex(1), NullReferenceException) << "the table stays unbound";
 }
 

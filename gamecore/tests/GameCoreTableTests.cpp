@@ -37,14 +37,16 @@ TEST_F(GameCoreTableTest, SoundChannels) {
 // Analytics events go out under the row's own name.
 TEST_F(GameCoreTableTest, StatisticsAreSentUnderTheirNames) {
     EXPECT_EQ(MiniGameStatistics::End, 7);
-    EXPECT_EQ(MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::ViewAdsComplete), "ViewAdsComplete");
+    EXPECT_EQ(MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::ViewAdsComplete),
+              "ViewAdsComplete");
     EXPECT_EQ(MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::GameResult), "GameResult");
     const std::string& name = MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::UseAdsItem);
     EXPECT_EQ(&MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::UseAdsItem), &name);
     // The unused row 6 counts in End and is valid, but has no name to find.
     EXPECT_TRUE(MiniGameStatistics_Extention::IsValid(static_cast<MiniGameStatistics::E>(6)));
     EXPECT_EQ(MiniGameStatistics::GetByName("6"), MiniGameStatistics::E::None);
-    EXPECT_THROW(MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::None), IndexOutOfRangeException);
+    EXPECT_THROW(MiniGameStatistics_Extention::ToString(MiniGameStatistics::E::None),
+                 IndexOutOfRangeException);
 }
 
 TEST_F(GameCoreTableTest, PuzzleSeriesOfTen) {

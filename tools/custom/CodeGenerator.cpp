@@ -13,7 +13,8 @@
 
 namespace Kiro::Tools {
 
-std::vector<GeneratedFile> CodeGenerator::Generate(const GeneratorRequest& request, std::vector<std::string>& errors) {
+std::vector<GeneratedFile> CodeGenerator::Generate(const GeneratorRequest& request,
+                                                   std::vector<std::string>& errors) {
     std::vector<DefinitionFile> files;
     for (const std::string& path : request.Definitions) {
         try {
@@ -30,9 +31,10 @@ std::vector<GeneratedFile> CodeGenerator::Generate(const GeneratorRequest& reque
     std::vector<std::string> implHeaders;
     for (const DefinitionFile& file : files) {
         for (RegisteredClass& c : TableWriter::Registrations(file)) {
-            if (std::find(request.Assemblies.begin(), request.Assemblies.end(), c.Assembly) == request.Assemblies.end())
-                errors.push_back(file.Path + ": the class " + c.FullName + " belongs to the assembly \"" + c.Assembly +
-                                 "\", which this run does not register");
+            if (std::find(request.Assemblies.begin(), request.Assemblies.end(), c.Assembly) ==
+                request.Assemblies.end())
+                errors.push_back(file.Path + ": the class " + c.FullName + " belongs to the assembly \"" +
+                                 c.Assembly + "\", which this run does not register");
             classes.push_back(std::move(c));
         }
         implHeaders.push_back(request.IncludePrefix + "/" + file.Stem + "Impl.h");
@@ -56,11 +58,13 @@ std::vector<GeneratedFile> CodeGenerator::Generate(const GeneratorRequest& reque
             std::vector<std::string> includes = {request.IncludePrefix + "/" + stem + ".h"};
             includes.insert(includes.end(), implHeaders.begin(), implHeaders.end());
             out.push_back({stem + ".h", RegistrationWriter::Header(assembly, request.RegisterSuffix)});
-            out.push_back({stem + ".cpp", RegistrationWriter::Source(assembly, request.RegisterSuffix, own, includes)});
+            out.push_back(
+                {stem + ".cpp", RegistrationWriter::Source(assembly, request.RegisterSuffix, own, includes)});
         }
         if (!request.ProbesName.empty()) {
             out.push_back({request.ProbesName + ".h", ProbeWriter::Header(request.ProbesName)});
-            out.push_back({request.ProbesName + ".cpp", ProbeWriter::Source(request.ProbesName, files, request.IncludePrefix)});
+            out.push_back({request.ProbesName + ".cpp",
+                           ProbeWriter::Source(request.ProbesName, files, request.IncludePrefix)});
         }
     } catch (const std::exception& e) {
         // A text that is not valid UTF-8 is found by the packer.

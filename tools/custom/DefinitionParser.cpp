@@ -84,7 +84,8 @@ std::vector<Cell> SplitCells(const SourceLocation& where, std::string_view line)
                     break;
                 }
             }
-            if (close == std::string_view::npos) Fail(where, "a quoted text has no closing quote before its '|'");
+            if (close == std::string_view::npos)
+                Fail(where, "a quoted text has no closing quote before its '|'");
             cell.Text = std::string(line.substr(pos + 1, close - pos - 1));
             cell.Quoted = true;
             pos = line.find('|', close);
@@ -156,7 +157,8 @@ private:
         if (line.front() == '[') return Section(where, line);
         if (line.front() == '|') return TableLine(where, line);
         size_t eq = line.find('=');
-        if (eq == std::string_view::npos) Fail(where, "expected \"key = value\", a \"[table ...]\" line or a '|' row");
+        if (eq == std::string_view::npos)
+            Fail(where, "expected \"key = value\", a \"[table ...]\" line or a '|' row");
         Setting(where, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))));
     }
 
@@ -193,22 +195,35 @@ private:
             if (value.empty()) Fail(where, "the assembly has no name");
             s.Assembly = value;
         } else if (key == "variant") {
-            if (value == "plain") s.EmptyRow = false;
-            else if (value == "empty-row") s.EmptyRow = true;
-            else Fail(where, "variant is plain or empty-row, not \"" + value + "\"");
+            if (value == "plain")
+                s.EmptyRow = false;
+            else if (value == "empty-row")
+                s.EmptyRow = true;
+            else
+                Fail(where, "variant is plain or empty-row, not \"" + value + "\"");
         } else if (key == "kind") {
-            if (value == "plain") s.Element = false;
-            else if (value == "element") s.Element = true;
-            else Fail(where, "kind is plain or element, not \"" + value + "\"");
+            if (value == "plain")
+                s.Element = false;
+            else if (value == "element")
+                s.Element = true;
+            else
+                Fail(where, "kind is plain or element, not \"" + value + "\"");
         } else if (key == "order") {
-            if (value == "listed") s.Order = RowOrder::Listed;
-            else if (value == "lower-case") s.Order = RowOrder::LowerCase;
-            else if (value == "upper-case") s.Order = RowOrder::UpperCase;
-            else Fail(where, "order is listed, lower-case or upper-case, not \"" + value + "\"");
+            if (value == "listed")
+                s.Order = RowOrder::Listed;
+            else if (value == "lower-case")
+                s.Order = RowOrder::LowerCase;
+            else if (value == "upper-case")
+                s.Order = RowOrder::UpperCase;
+            else
+                Fail(where, "order is listed, lower-case or upper-case, not \"" + value + "\"");
         } else if (key == "values") {
-            if (value == "position") s.Values = RowValues::Position;
-            else if (value == "name-hash") s.Values = RowValues::NameHash;
-            else Fail(where, "values is position or name-hash, not \"" + value + "\"");
+            if (value == "position")
+                s.Values = RowValues::Position;
+            else if (value == "name-hash")
+                s.Values = RowValues::NameHash;
+            else
+                Fail(where, "values is position or name-hash, not \"" + value + "\"");
         } else if (key == "text-store-assembly") {
             if (value.empty()) Fail(where, "the text store's assembly has no name");
             s.TextStoreAssembly = value;
@@ -264,7 +279,9 @@ private:
             const Cell& cell = cells[i];
             const ColumnSpec& column = _columns[i];
             if (column.Kind == Column::Text) {
-                if (!cell.Quoted) Fail(where, std::string("the ") + kLanguages[column.Language] + " text is written in double quotes");
+                if (!cell.Quoted)
+                    Fail(where, std::string("the ") + kLanguages[column.Language] +
+                                    " text is written in double quotes");
                 row.Texts[static_cast<size_t>(column.Language)] = cell.Text;
                 continue;
             }
@@ -276,7 +293,8 @@ private:
                     break;
                 case Column::Name: {
                     std::string name = cell.Text;
-                    if (name.size() >= 2 && name.front() == '`' && name.back() == '`') name = name.substr(1, name.size() - 2);
+                    if (name.size() >= 2 && name.front() == '`' && name.back() == '`')
+                        name = name.substr(1, name.size() - 2);
                     if (name.empty()) Fail(where, "the row has no name (write - for a free position)");
                     if (name != "-") row.Name = name;
                     break;
@@ -297,7 +315,7 @@ private:
 
     void Header(const SourceLocation& where, const std::vector<Cell>& cells) {
         static const std::map<std::string, Column> kColumns = {
-            {"value", Column::Number}, {"position", Column::Number}, {"name", Column::Name},
+            {"value", Column::Number},  {"position", Column::Number},     {"name", Column::Name},
             {"hash32", Column::Hash32}, {"hash32hex", Column::Hash32Hex},
         };
         bool name = false, number = false;
@@ -320,8 +338,10 @@ private:
             number |= spec.Kind == Column::Number;
             _columns.push_back(spec);
         }
-        if (!name || !number) Fail(where, "the header names a number column (value or position) and a name column");
-        if (texts != 0 && texts != kLanguageCount) Fail(where, "a text table has a column for each of US, KR, JP and TW");
+        if (!name || !number)
+            Fail(where, "the header names a number column (value or position) and a name column");
+        if (texts != 0 && texts != kLanguageCount)
+            Fail(where, "a text table has a column for each of US, KR, JP and TW");
         _textColumns = texts != 0;
     }
 
@@ -341,8 +361,10 @@ private:
         if (_textColumns != t.TextStore.has_value())
             Fail(t.Where, "a table has text columns exactly when it names its text store");
         if (t.TextStore) {
-            std::optional<std::string> storeAssembly = pick(_tableSettings.TextStoreAssembly, _defaults.TextStoreAssembly);
-            if (!storeAssembly) Fail(t.Where, "the table " + t.QualifiedName() + " names no text-store-assembly");
+            std::optional<std::string> storeAssembly =
+                pick(_tableSettings.TextStoreAssembly, _defaults.TextStoreAssembly);
+            if (!storeAssembly)
+                Fail(t.Where, "the table " + t.QualifiedName() + " names no text-store-assembly");
             t.TextStoreAssembly = *storeAssembly;
         }
         if (!_textColumns)

@@ -27,13 +27,17 @@ void LocalizationFeature::ImplIncludes(std::vector<std::string>& includes) const
 }
 
 void LocalizationFeature::BinderFieldsBefore(CodeText& out) const {
-    out.Line("// The table's text store, made at the first use; empty when the class found is no text store.");
+    out.Line(
+        "// The table's text store, made at the first use; empty when the class found is no text store.");
     out.Line("static inline std::unique_ptr<::Kiro::KiroSystem::ILocalization> _localization;");
 }
 
 void LocalizationFeature::Bind(CodeText& out) const {
-    out.Line("_localization = ::Kiro::App::ConstantTable::CreateTextStore(::Kiro::SS::System::Assembly().FindAssembly(",
-             CodeText::StringLiteral(_table.TextStoreAssembly), "), ", CodeText::StringLiteral(*_table.TextStore), ");");
+    out.Line(
+        "_localization = "
+        "::Kiro::App::ConstantTable::CreateTextStore(::Kiro::SS::System::Assembly().FindAssembly(",
+        CodeText::StringLiteral(_table.TextStoreAssembly), "), ", CodeText::StringLiteral(*_table.TextStore),
+        ");");
 }
 
 void LocalizationFeature::ExtensionDeclarations(CodeText& out) const {
@@ -47,17 +51,20 @@ void LocalizationFeature::ExtensionDefinitions(CodeText& out) const {
     std::string x = GeneratedNames::Extension(_table);
     std::string binder = GeneratedNames::Binder(_table);
     out.Blank();
-    out.Line("auto ", x, "::Localization(E e, ::Kiro::K::KiroSystem::Localization localization) -> std::string {");
+    out.Line("auto ", x,
+             "::Localization(E e, ::Kiro::K::KiroSystem::Localization localization) -> std::string {");
     out.Indent();
     out.Line(binder, "::Ready();");
-    out.Line("return ::Kiro::App::ConstantTable::Deref(", binder, "::_localization).Localization(Index(e), localization);");
+    out.Line("return ::Kiro::App::ConstantTable::Deref(", binder,
+             "::_localization).Localization(Index(e), localization);");
     out.Outdent();
     out.Line("}");
     out.Blank();
     out.Line("auto ", x, "::Localization(E e) -> std::string {");
     out.Indent();
     out.Line(binder, "::Ready();");
-    out.Line("return ::Kiro::App::ConstantTable::Deref(", binder, "::_localization).LocalizationWithoutParam(Index(e));");
+    out.Line("return ::Kiro::App::ConstantTable::Deref(", binder,
+             "::_localization).LocalizationWithoutParam(Index(e));");
     out.Outdent();
     out.Line("}");
 }
@@ -90,7 +97,8 @@ void LocalizationFeature::ImplSourceClasses(CodeText& out) const {
     out.Line("namespace ", _storeClass, "Texts {");
     for (int l = 0; l < kLanguageCount; ++l) {
         std::vector<std::string> texts;
-        for (size_t i = 1; i < _table.Rows.size(); ++i) texts.push_back(_table.Rows[i].Texts[static_cast<size_t>(l)]);
+        for (size_t i = 1; i < _table.Rows.size(); ++i)
+            texts.push_back(_table.Rows[i].Texts[static_cast<size_t>(l)]);
         std::vector<uint8_t> packed = TextPacker::Pack(texts);
         out.Blank();
         out.Line("// ", kLanguages[l], ": ", TextPacker::JsonArray(texts).size(), " bytes of JSON, packed.");
@@ -116,9 +124,11 @@ void LocalizationFeature::ImplSourceClasses(CodeText& out) const {
     out.Line("}  // namespace");
     out.Blank();
     std::string texts = _storeClass + "Texts::";
-    out.Line("const std::array<std::span<const uint8_t>, ", kLanguageCount, "> ", _storeClass, "::s_CompressedText = {");
+    out.Line("const std::array<std::span<const uint8_t>, ", kLanguageCount, "> ", _storeClass,
+             "::s_CompressedText = {");
     out.Indent();
-    for (int l = 0; l < kLanguageCount; ++l) out.Line("std::span<const uint8_t>(", texts, "k", kLanguages[l], "),");
+    for (int l = 0; l < kLanguageCount; ++l)
+        out.Line("std::span<const uint8_t>(", texts, "k", kLanguages[l], "),");
     out.Outdent();
     out.Line("};");
     out.Blank();

@@ -55,21 +55,28 @@ std::string ProbeWriter::Source(const std::string& name, const std::vector<Defin
             out.Indent();
             for (const RowDefinition& r : t.Rows)
                 out.Line("{", r.Number, ", ", CodeText::IntLiteral(N::RowNumber(t, r)), ", ",
-                         CodeText::StringLiteral(r.Name ? *r.Name : ""), ", ", CodeText::IntLiteral(r.Name ? r.ComputedHash : 0),
-                         "},");
+                         CodeText::StringLiteral(r.Name ? *r.Name : ""), ", ",
+                         CodeText::IntLiteral(r.Name ? r.ComputedHash : 0), "},");
             out.Outdent();
             out.Line("};");
             out.Line("for (E kind : F::Kinds) p.Kinds.push_back(static_cast<int32_t>(kind));");
             out.Line("p.GetByIndex = [](int32_t i) { return static_cast<int32_t>(F::GetByIndex(i)); };");
             out.Line("p.GetByHash32 = [](int32_t h) { return static_cast<int32_t>(F::GetByHash32(h)); };");
-            out.Line("p.GetByName = [](std::string_view n) { return static_cast<int32_t>(F::GetByName(n)); };");
-            out.Line("p.GetByNullName = [] { return static_cast<int32_t>(F::GetByName(static_cast<const char*>(nullptr))); };");
+            out.Line(
+                "p.GetByName = [](std::string_view n) { return static_cast<int32_t>(F::GetByName(n)); };");
+            out.Line(
+                "p.GetByNullName = [] { return static_cast<int32_t>(F::GetByName(static_cast<const "
+                "char*>(nullptr))); };");
             out.Line("p.IsValid = [](int32_t v) { return X::IsValid(static_cast<E>(v)); };");
             out.Line("p.Index = [](int32_t v) { return X::Index(static_cast<E>(v)); };");
-            out.Line("p.ToString = [](int32_t v) -> const std::string& { return X::ToString(static_cast<E>(v)); };");
+            out.Line(
+                "p.ToString = [](int32_t v) -> const std::string& { return X::ToString(static_cast<E>(v)); "
+                "};");
             if (t.TextStore) {
                 out.Line("p.Localization = [](int32_t v, int32_t language) {");
-                out.Line("    return X::Localization(static_cast<E>(v), static_cast<::Kiro::K::KiroSystem::Localization>(language));");
+                out.Line(
+                    "    return X::Localization(static_cast<E>(v), "
+                    "static_cast<::Kiro::K::KiroSystem::Localization>(language));");
                 out.Line("};");
                 out.Line("p.Texts = {");
                 out.Indent();
@@ -86,9 +93,12 @@ std::string ProbeWriter::Source(const std::string& name, const std::vector<Defin
                 int32_t first = 0;
                 for (const RowDefinition& r : t.Rows)
                     if (r.Name == s.FirstRow) first = r.Number;
-                out.Line("p.Series.push_back({", CodeText::StringLiteral(s.Name), ", ", s.Begin, ", ", s.End, ", ", first, ",");
-                out.Line("                    [](int32_t i) { return static_cast<int32_t>(F::", s.Property, "().Get(i)); },");
-                out.Line("                    [] { return static_cast<const void*>(&F::", s.Property, "()); },");
+                out.Line("p.Series.push_back({", CodeText::StringLiteral(s.Name), ", ", s.Begin, ", ", s.End,
+                         ", ", first, ",");
+                out.Line("                    [](int32_t i) { return static_cast<int32_t>(F::", s.Property,
+                         "().Get(i)); },");
+                out.Line("                    [] { return static_cast<const void*>(&F::", s.Property,
+                         "()); },");
                 out.Line("                    [] { return F::", s.Property, "().Begin; },");
                 out.Line("                    [] { return F::", s.Property, "().End; }});");
             }

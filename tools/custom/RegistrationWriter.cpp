@@ -36,18 +36,22 @@ std::string RegistrationWriter::Source(const std::string& assembly, const std::s
     out.Blank();
     out.Line("void ", FunctionName(assembly, suffix), "(::Kiro::KiroSystem::AssemblyRegistry& registry) {");
     out.Indent();
-    out.Line("::Kiro::KiroSystem::LoadedAssembly& assembly = registry.LoadOnce(", CodeText::StringLiteral(assembly), ");");
+    out.Line("::Kiro::KiroSystem::LoadedAssembly& assembly = registry.LoadOnce(",
+             CodeText::StringLiteral(assembly), ");");
     if (classes.empty()) {
         out.Line("static_cast<void>(assembly);");
     } else {
-        out.Line("if (assembly.FindType(", CodeText::StringLiteral(classes.front().FullName), ") != nullptr) return;");
+        out.Line("if (assembly.FindType(", CodeText::StringLiteral(classes.front().FullName),
+                 ") != nullptr) return;");
     }
     for (const RegisteredClass& c : classes) {
         out.Line("{");
         out.Indent();
         out.Line("using Class = ", c.CppType, ";");
-        out.Line("::Kiro::KiroSystem::TypeInfo& type = assembly.AddType<Class>(", CodeText::StringLiteral(c.FullName), ");");
-        for (const std::string& base : c.Bases) out.Line("type.AddBase(", CodeText::StringLiteral(base), ");");
+        out.Line("::Kiro::KiroSystem::TypeInfo& type = assembly.AddType<Class>(",
+                 CodeText::StringLiteral(c.FullName), ");");
+        for (const std::string& base : c.Bases)
+            out.Line("type.AddBase(", CodeText::StringLiteral(base), ");");
         for (const std::string& fn : c.Functions)
             out.Line("type.AddStaticFunc(", CodeText::StringLiteral(fn), ", &Class::", fn, ");");
         out.Outdent();

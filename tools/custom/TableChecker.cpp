@@ -12,21 +12,108 @@ namespace {
 
 const std::set<std::string> kReservedNames = {
     // C++ keywords that a PascalCase name could still meet, and the rest for safety.
-    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+    "alignas",
+    "alignof",
+    "and",
+    "and_eq",
+    "asm",
+    "auto",
+    "bitand",
+    "bitor",
+    "bool",
+    "break",
+    "case",
+    "catch",
+    "char",
+    "char8_t",
+    "char16_t",
+    "char32_t",
+    "class",
+    "compl",
+    "concept",
+    "const",
+    "consteval",
+    "constexpr",
+    "constinit",
+    "const_cast",
+    "continue",
+    "co_await",
+    "co_return",
+    "co_yield",
+    "decltype",
+    "default",
+    "delete",
+    "do",
+    "double",
+    "dynamic_cast",
+    "else",
+    "enum",
+    "explicit",
+    "export",
+    "extern",
+    "false",
+    "float",
+    "for",
+    "friend",
+    "goto",
+    "if",
+    "inline",
+    "int",
+    "long",
+    "mutable",
+    "namespace",
+    "new",
+    "noexcept",
+    "not",
+    "not_eq",
+    "nullptr",
+    "operator",
+    "or",
+    "or_eq",
+    "private",
+    "protected",
+    "public",
+    "register",
+    "reinterpret_cast",
+    "requires",
+    "return",
+    "short",
+    "signed",
+    "sizeof",
+    "static",
+    "static_assert",
+    "static_cast",
+    "struct",
+    "switch",
+    "template",
+    "this",
+    "thread_local",
+    "throw",
+    "true",
+    "try",
+    "typedef",
+    "typeid",
+    "typename",
+    "union",
+    "unsigned",
+    "using",
+    "virtual",
+    "void",
+    "volatile",
+    "wchar_t",
+    "while",
+    "xor",
+    "xor_eq",
     // Macros of common system headers.
-    "NULL", "EOF", "TRUE", "FALSE",
+    "NULL",
+    "EOF",
+    "TRUE",
+    "FALSE",
 };
 
 // Names the facade already uses for its own members.
-const std::set<std::string> kFacadeMembers = {"E", "Begin", "End", "Kinds", "GetByIndex", "GetByHash32", "GetByName"};
+const std::set<std::string> kFacadeMembers = {"E",          "Begin",       "End",      "Kinds",
+                                              "GetByIndex", "GetByHash32", "GetByName"};
 
 bool IsIdentifier(const std::string& s) {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
@@ -95,7 +182,8 @@ private:
 
     void AddEmptyRow() {
         if (!_t.EmptyRow) return;
-        if (_t.Values == RowValues::NameHash) Error(_t.Where, "a table valued by name hashes has no Empty row");
+        if (_t.Values == RowValues::NameHash)
+            Error(_t.Where, "a table valued by name hashes has no Empty row");
         if (!_t.Rows.empty() && _t.Rows.front().Number == 0) {
             if (_t.Rows.front().Name != std::optional<std::string>("Empty"))
                 RowError(_t.Rows.front(), "row 0 of an Empty-row table is Empty");
@@ -114,8 +202,9 @@ private:
         if (_t.Rows.size() <= static_cast<size_t>(_t.Begin())) Error(_t.Where, "the table has no rows");
         for (size_t i = 0; i < _t.Rows.size(); ++i) {
             if (_t.Rows[i].Number != static_cast<int32_t>(i))
-                RowError(_t.Rows[i], "expected the number " + std::to_string(i) + ": rows are numbered from " +
-                                         std::to_string(_t.Begin()) + " without gaps");
+                RowError(_t.Rows[i], "expected the number " + std::to_string(i) +
+                                         ": rows are numbered from " + std::to_string(_t.Begin()) +
+                                         " without gaps");
         }
     }
 
@@ -123,7 +212,8 @@ private:
         std::map<std::string, const RowDefinition*> seen;
         for (const RowDefinition& row : _t.Rows) {
             if (!row.Name) {
-                if (_t.Values == RowValues::NameHash) RowError(row, "a table valued by name hashes has no free positions");
+                if (_t.Values == RowValues::NameHash)
+                    RowError(row, "a table valued by name hashes has no free positions");
                 if (row.Hash32 || row.Hash32Hex) RowError(row, "a free position has no hash");
                 continue;
             }
@@ -131,7 +221,8 @@ private:
             if (!IsIdentifier(name)) RowError(row, "the name is not made of letters, digits and '_'");
             if (kReservedNames.count(name)) RowError(row, "the name is reserved in C++");
             if (name == "None") RowError(row, "None stands for no row and is no row's name");
-            if (name == "Empty" && _t.EmptyRow && row.Number != 0) RowError(row, "Empty is row 0 of an Empty-row table");
+            if (name == "Empty" && _t.EmptyRow && row.Number != 0)
+                RowError(row, "Empty is row 0 of an Empty-row table");
             auto [it, fresh] = seen.emplace(name, &row);
             if (!fresh) RowError(row, "the name is also row " + std::to_string(it->second->Number));
         }
@@ -144,15 +235,19 @@ private:
             row.ComputedHash = KiroSystem::Hash::Compute32(0, std::string_view(*row.Name));
             uint32_t computedHex = static_cast<uint32_t>(row.ComputedHash);
             if (row.Hash32 && *row.Hash32 != row.ComputedHash)
-                RowError(row, "the hash " + std::to_string(*row.Hash32) + " is written, but the name hashes to " +
-                                  std::to_string(row.ComputedHash));
+                RowError(row, "the hash " + std::to_string(*row.Hash32) +
+                                  " is written, but the name hashes to " + std::to_string(row.ComputedHash));
             if (row.Hash32Hex && *row.Hash32Hex != computedHex)
-                RowError(row, "the hash " + Hex(*row.Hash32Hex) + " is written, but the name hashes to " + Hex(computedHex));
-            if (_t.ElementTable && row.ComputedHash == 0) RowError(row, "the name hashes to 0, which no element may");
+                RowError(row, "the hash " + Hex(*row.Hash32Hex) + " is written, but the name hashes to " +
+                                  Hex(computedHex));
+            if (_t.ElementTable && row.ComputedHash == 0)
+                RowError(row, "the name hashes to 0, which no element may");
             if (_t.Values == RowValues::NameHash && row.ComputedHash == -1)
                 RowError(row, "the name hashes to -1, the value of None");
             auto [it, fresh] = seen.emplace(row.ComputedHash, &row);
-            if (!fresh) RowError(row, "the name hashes like row " + std::to_string(it->second->Number) + " " + *it->second->Name);
+            if (!fresh)
+                RowError(row, "the name hashes like row " + std::to_string(it->second->Number) + " " +
+                                  *it->second->Name);
         }
     }
 
@@ -176,7 +271,8 @@ private:
         for (const RowDefinition& row : _t.Rows) {
             for (int l = 0; l < kLanguageCount && !row.Name; ++l)
                 if (!row.Texts[static_cast<size_t>(l)].empty())
-                    RowError(row, std::string("a free position has the empty text, also in ") + kLanguages[l]);
+                    RowError(row,
+                             std::string("a free position has the empty text, also in ") + kLanguages[l]);
             for (int l = 0; l < kLanguageCount; ++l)
                 if (row.Texts[static_cast<size_t>(l)] == "\xE2\x80\x94")  // an em dash: a text not filled in
                     RowError(row, std::string("the ") + kLanguages[l] + " text is still to be written");
@@ -212,14 +308,17 @@ private:
                 continue;
             }
             if (std::stoll(digits) != s.Begin)
-                Error(s.Where, "the series " + s.Name + " begins at " + std::to_string(s.Begin) + ", its first row at " + digits);
+                Error(s.Where, "the series " + s.Name + " begins at " + std::to_string(s.Begin) +
+                                   ", its first row at " + digits);
             if (s.IsGroup && stem != s.Name + "_")
-                Error(s.Where, "the rows of the group " + s.Name + " are named " + s.Name + "_00, " + s.Name + "_01, ...");
+                Error(s.Where, "the rows of the group " + s.Name + " are named " + s.Name + "_00, " + s.Name +
+                                   "_01, ...");
             for (int32_t k = 0; k < s.End - s.Begin; ++k) {
                 size_t at = static_cast<size_t>(first->Number + k);
                 std::string expected = stem + Padded(s.Begin + k, digits.size());
                 if (at >= _t.Rows.size() || _t.Rows[at].Name != expected) {
-                    Error(s.Where, "the series " + s.Name + " expects the row " + expected + " at " + std::to_string(at));
+                    Error(s.Where, "the series " + s.Name + " expects the row " + expected + " at " +
+                                       std::to_string(at));
                     break;
                 }
             }
@@ -233,7 +332,8 @@ private:
         for (const RowDefinition& row : _t.Rows) {
             if (!row.Name) continue;
             const std::string& n = *row.Name;
-            if (n.size() > 3 && n[n.size() - 3] == '_' && std::isdigit(static_cast<unsigned char>(n[n.size() - 2])) &&
+            if (n.size() > 3 && n[n.size() - 3] == '_' &&
+                std::isdigit(static_cast<unsigned char>(n[n.size() - 2])) &&
                 std::isdigit(static_cast<unsigned char>(n[n.size() - 1])))
                 ++runs[n.substr(0, n.size() - 3)];
         }
@@ -260,7 +360,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> TableChecker::Check(TableDefinition& table) { return Checker(table).Run(); }
+std::vector<std::string> TableChecker::Check(TableDefinition& table) {
+    return Checker(table).Run();
+}
 
 std::vector<std::string> TableChecker::Check(std::vector<DefinitionFile>& files) {
     std::vector<std::string> errors;
@@ -269,8 +371,8 @@ std::vector<std::string> TableChecker::Check(std::vector<DefinitionFile>& files)
         for (TableDefinition& table : file.Tables) {
             auto [it, fresh] = tables.emplace(table.QualifiedName(), table.Where);
             if (!fresh)
-                errors.push_back(table.Where.ToString() + ": table " + table.QualifiedName() + " is also defined at " +
-                                 it->second.ToString());
+                errors.push_back(table.Where.ToString() + ": table " + table.QualifiedName() +
+                                 " is also defined at " + it->second.ToString());
             std::vector<std::string> own = Check(table);
             errors.insert(errors.end(), own.begin(), own.end());
         }

@@ -8,9 +8,13 @@ namespace {
 
 using N = GeneratedNames;
 
-std::string Quote(std::string_view s) { return CodeText::StringLiteral(s); }
+std::string Quote(std::string_view s) {
+    return CodeText::StringLiteral(s);
+}
 
-bool ByHash(const TableDefinition& t) { return t.Values == RowValues::NameHash; }
+bool ByHash(const TableDefinition& t) {
+    return t.Values == RowValues::NameHash;
+}
 
 // Rows found by name and by hash: every named row, Empty included for the hash.
 std::vector<const RowDefinition*> NamedRows(const TableDefinition& t) {
@@ -20,7 +24,9 @@ std::vector<const RowDefinition*> NamedRows(const TableDefinition& t) {
     return rows;
 }
 
-bool IsEmptyRow(const TableDefinition& t, const RowDefinition& r) { return t.EmptyRow && r.Number == 0; }
+bool IsEmptyRow(const TableDefinition& t, const RowDefinition& r) {
+    return t.EmptyRow && r.Number == 0;
+}
 
 // System headers first, then the project's, each group sorted.
 void Includes(CodeText& out, std::vector<std::string> includes) {
@@ -41,7 +47,9 @@ std::vector<std::string> SystemIncludes(std::initializer_list<const char*> names
     return v;
 }
 
-std::string Local(const std::string& path) { return "\"" + path + "\""; }
+std::string Local(const std::string& path) {
+    return "\"" + path + "\"";
+}
 
 std::string Header(const DefinitionFile& file, const WriteOptions& o, const std::string& suffix) {
     return o.IncludePrefix + "/" + file.Stem + suffix + ".h";
@@ -73,7 +81,8 @@ void WriteFacade(CodeText& out, const TableDefinition& t) {
     out.Line("// Every row from Begin to End - 1, in order.");
     out.Line("static constexpr std::array<E, ", t.End() - t.Begin(), "> Kinds = {");
     out.Indent();
-    for (size_t i = static_cast<size_t>(t.Begin()); i < t.Rows.size(); ++i) out.Line(N::RowValue(t, t.Rows[i]), ",");
+    for (size_t i = static_cast<size_t>(t.Begin()); i < t.Rows.size(); ++i)
+        out.Line(N::RowValue(t, t.Rows[i]), ",");
     out.Outdent();
     out.Line("};");
     out.Blank();
@@ -102,14 +111,17 @@ void WriteFacade(CodeText& out, const TableDefinition& t) {
         out.Outdent();
         out.Line("private:");
         out.Indent();
-        for (const SeriesDefinition& s : t.Series) out.Line("static inline std::optional<_", s.Name, "> __", s.Name, ";");
+        for (const SeriesDefinition& s : t.Series)
+            out.Line("static inline std::optional<_", s.Name, "> __", s.Name, ";");
     }
     out.Outdent();
     out.Line("};");
 }
 
-void WriteBinder(CodeText& out, const TableDefinition& t, const std::vector<std::unique_ptr<TableFeature>>& features) {
-    out.Line("// The callables of ", t.Name, ", bound by name to ", t.ImplFullName(), " of \"", t.Assembly, "\".");
+void WriteBinder(CodeText& out, const TableDefinition& t,
+                 const std::vector<std::unique_ptr<TableFeature>>& features) {
+    out.Line("// The callables of ", t.Name, ", bound by name to ", t.ImplFullName(), " of \"", t.Assembly,
+             "\".");
     out.Line("struct ", t.Name, " {");
     out.Indent();
     out.Line("using E = ", N::Facade(t), "::E;");
@@ -142,7 +154,8 @@ void WriteBinder(CodeText& out, const TableDefinition& t, const std::vector<std:
     out.Line("};");
 }
 
-void WriteExtension(CodeText& out, const TableDefinition& t, const std::vector<std::unique_ptr<TableFeature>>& features) {
+void WriteExtension(CodeText& out, const TableDefinition& t,
+                    const std::vector<std::unique_ptr<TableFeature>>& features) {
     std::string name = t.ExtensionName();
     out.Line("// Per-row operations of ", t.QualifiedName(), ".");
     out.Line("struct ", name, " {");
@@ -164,12 +177,13 @@ void WriteExtension(CodeText& out, const TableDefinition& t, const std::vector<s
 
 // Definitions use a trailing return type: a qualified name written after a
 // class-scoped return type ("X::E ::Kiro::...") would join it.
-void WriteForward(CodeText& out, const TableDefinition& t, const std::string& declarator, const std::string& result,
-                  const std::string& field, const std::string& args) {
+void WriteForward(CodeText& out, const TableDefinition& t, const std::string& declarator,
+                  const std::string& result, const std::string& field, const std::string& args) {
     out.Line("auto ", declarator, " -> ", result, " {");
     out.Indent();
     out.Line(N::Binder(t), "::Ready();");
-    out.Line("return ::Kiro::App::ConstantTable::Call(", N::Binder(t), "::", field, args.empty() ? "" : ", ", args, ");");
+    out.Line("return ::Kiro::App::ConstantTable::Call(", N::Binder(t), "::", field, args.empty() ? "" : ", ",
+             args, ");");
     out.Outdent();
     out.Line("}");
 }
@@ -205,7 +219,8 @@ void WriteFacadeBodies(CodeText& out, const TableDefinition& t) {
     }
 }
 
-void WriteBind(CodeText& out, const TableDefinition& t, const std::vector<std::unique_ptr<TableFeature>>& features) {
+void WriteBind(CodeText& out, const TableDefinition& t,
+               const std::vector<std::unique_ptr<TableFeature>>& features) {
     out.Line("auto ", N::Binder(t), "::Bind() -> void {");
     out.Indent();
     out.Line("::Kiro::KiroSystem::LoadedAssembly& assembly = ::Kiro::SS::System::Assembly().FindAssembly(",
@@ -214,18 +229,24 @@ void WriteBind(CodeText& out, const TableDefinition& t, const std::vector<std::u
     out.Line("constexpr std::string_view type = ", Quote(t.ImplFullName()), ";");
     out.Line("constexpr int flags = ::Kiro::App::ConstantTable::BindingFlags;");
     out.Line("_getByIndex = reflection.FindStaticFunc<E(int32_t)>(&assembly, type, \"GetByIndex\", flags);");
-    out.Line("_getByHash32 = reflection.FindStaticFunc<E(int32_t)>(&assembly, type, \"GetByHash32\", flags);");
-    out.Line("_getByName = reflection.FindStaticFunc<E(std::string_view)>(&assembly, type, \"GetByName\", flags);");
+    out.Line(
+        "_getByHash32 = reflection.FindStaticFunc<E(int32_t)>(&assembly, type, \"GetByHash32\", flags);");
+    out.Line(
+        "_getByName = reflection.FindStaticFunc<E(std::string_view)>(&assembly, type, \"GetByName\", "
+        "flags);");
     out.Line("_isValid = reflection.FindStaticFunc<bool(E)>(&assembly, type, \"IsValid\", flags);");
     out.Line("_index = reflection.FindStaticFunc<int32_t(E)>(&assembly, type, \"Index\", flags);");
-    out.Line("_toString = reflection.FindStaticFunc<const std::string&(E)>(&assembly, type, \"ToString\", flags);");
+    out.Line(
+        "_toString = reflection.FindStaticFunc<const std::string&(E)>(&assembly, type, \"ToString\", "
+        "flags);");
     for (const auto& f : features) f->Bind(out);
     out.Line("s_Bound = true;");
     out.Outdent();
     out.Line("}");
 }
 
-void WriteExtensionBodies(CodeText& out, const TableDefinition& t, const std::vector<std::unique_ptr<TableFeature>>& features) {
+void WriteExtensionBodies(CodeText& out, const TableDefinition& t,
+                          const std::vector<std::unique_ptr<TableFeature>>& features) {
     std::string x = N::Extension(t);
     WriteForward(out, t, x + "::IsValid(E e)", "bool", "_isValid", "e");
     out.Blank();
@@ -237,10 +258,11 @@ void WriteExtensionBodies(CodeText& out, const TableDefinition& t, const std::ve
 
 // ---------------------------------------------------------------- generated side
 
-void WriteImplClass(CodeText& out, const TableDefinition& t, const std::vector<std::unique_ptr<TableFeature>>& features) {
+void WriteImplClass(CodeText& out, const TableDefinition& t,
+                    const std::vector<std::unique_ptr<TableFeature>>& features) {
     std::string name = t.Name + "Impl";
-    out.Line("// The lookups of ", t.QualifiedName(), ", found by name as ", t.ImplFullName(), " in \"", t.Assembly,
-             "\". Never instantiated.");
+    out.Line("// The lookups of ", t.QualifiedName(), ", found by name as ", t.ImplFullName(), " in \"",
+             t.Assembly, "\". Never instantiated.");
     out.Line("class ", name, " final : public ::Kiro::KiroSystem::Object {");
     out.Line("public:");
     out.Indent();
@@ -265,7 +287,9 @@ void WriteImplClass(CodeText& out, const TableDefinition& t, const std::vector<s
     out.Line("};");
 }
 
-std::string RowsNamespace(const TableDefinition& t) { return t.Name + "Rows"; }
+std::string RowsNamespace(const TableDefinition& t) {
+    return t.Name + "Rows";
+}
 
 void WriteRowData(CodeText& out, const TableDefinition& t) {
     out.Line("namespace ", RowsNamespace(t), " {");
@@ -275,8 +299,9 @@ void WriteRowData(CodeText& out, const TableDefinition& t) {
     std::string table = t.QualifiedName();
     out.Line("// The hash constants below are those of the base library's name hash.");
     for (const RowDefinition* r : NamedRows(t))
-        out.Line("static_assert(::Kiro::KiroSystem::Hash::Compute32(0, std::string_view(", Quote(*r->Name), ")) == ",
-                 CodeText::IntLiteral(r->ComputedHash), ", ", Quote(table + " row " + *r->Name), ");");
+        out.Line("static_assert(::Kiro::KiroSystem::Hash::Compute32(0, std::string_view(", Quote(*r->Name),
+                 ")) == ", CodeText::IntLiteral(r->ComputedHash), ", ", Quote(table + " row " + *r->Name),
+                 ");");
     out.Blank();
     out.Line("// The name of each position; a free position is named by its number.");
     out.Line("constexpr std::string_view kNames[", t.End(), "] = {");
@@ -296,7 +321,8 @@ void WriteRowData(CodeText& out, const TableDefinition& t) {
     std::vector<const RowDefinition*> byName;
     for (const RowDefinition* r : NamedRows(t))
         if (!IsEmptyRow(t, *r)) byName.push_back(r);
-    std::sort(byName.begin(), byName.end(), [](const RowDefinition* a, const RowDefinition* b) { return *a->Name < *b->Name; });
+    std::sort(byName.begin(), byName.end(),
+              [](const RowDefinition* a, const RowDefinition* b) { return *a->Name < *b->Name; });
     if (!byName.empty()) {
         out.Blank();
         out.Line("constexpr ::Kiro::App::ConstantTable::NamedRow<E> kByName[] = {");
@@ -321,7 +347,8 @@ void WriteHashSwitch(CodeText& out, const TableDefinition& t, const std::string&
     out.Line("}");
 }
 
-void WriteImplBodies(CodeText& out, const TableDefinition& t, const std::vector<std::unique_ptr<TableFeature>>& features) {
+void WriteImplBodies(CodeText& out, const TableDefinition& t,
+                     const std::vector<std::unique_ptr<TableFeature>>& features) {
     std::string impl = N::Impl(t);
     std::string rows = RowsNamespace(t);
     std::string facade = N::Facade(t);
@@ -382,8 +409,8 @@ void WriteImplBodies(CodeText& out, const TableDefinition& t, const std::vector<
 
     out.Line("auto ", impl, "::ToString(E e) -> const std::string& {");
     out.Indent();
-    out.Line("return ::Kiro::App::ConstantTable::CachedName(s_ToStrings, ", N::Extension(t), "::Index(e), ", rows,
-             "::kNames);");
+    out.Line("return ::Kiro::App::ConstantTable::CachedName(s_ToStrings, ", N::Extension(t), "::Index(e), ",
+             rows, "::kNames);");
     out.Outdent();
     out.Line("}");
     for (const auto& f : features) f->ImplDefinitions(out);
@@ -398,10 +425,18 @@ std::string GeneratedNames::Namespace(const TableDefinition& t) {
     for (const std::string& p : t.Namespace) s += "::" + p;
     return s;
 }
-std::string GeneratedNames::Facade(const TableDefinition& t) { return "::" + Namespace(t) + "::" + t.Name; }
-std::string GeneratedNames::Binder(const TableDefinition& t) { return "::" + Namespace(t) + "::Inner::" + t.Name; }
-std::string GeneratedNames::Extension(const TableDefinition& t) { return "::Kiro::" + t.ExtensionName(); }
-std::string GeneratedNames::Impl(const TableDefinition& t) { return "::" + Namespace(t) + "::" + t.Name + "Impl"; }
+std::string GeneratedNames::Facade(const TableDefinition& t) {
+    return "::" + Namespace(t) + "::" + t.Name;
+}
+std::string GeneratedNames::Binder(const TableDefinition& t) {
+    return "::" + Namespace(t) + "::Inner::" + t.Name;
+}
+std::string GeneratedNames::Extension(const TableDefinition& t) {
+    return "::Kiro::" + t.ExtensionName();
+}
+std::string GeneratedNames::Impl(const TableDefinition& t) {
+    return "::" + Namespace(t) + "::" + t.Name + "Impl";
+}
 
 std::string GeneratedNames::RowValue(const TableDefinition& t, const RowDefinition& row) {
     if (row.Name) return "E::" + *row.Name;
@@ -482,7 +517,8 @@ std::string TableWriter::ImplHeader(const DefinitionFile& file, const WriteOptio
     out.Raw(Banner(file.Stem + ".def"));
     out.Line("#pragma once");
     out.Blank();
-    std::vector<std::string> includes = SystemIncludes({"cstdint", "memory", "optional", "string", "string_view"});
+    std::vector<std::string> includes =
+        SystemIncludes({"cstdint", "memory", "optional", "string", "string_view"});
     includes.push_back(Local(Header(file, options, "")));
     includes.push_back(Local("base/interface/AssemblyRegistry.h"));
     for (const TableDefinition& t : file.Tables)

@@ -25,7 +25,8 @@ struct GeneratedFile {
 class CodeGenerator {
 public:
     // The files of the run, in memory; the faults found go to errors (the files are then empty).
-    static std::vector<GeneratedFile> Generate(const GeneratorRequest& request, std::vector<std::string>& errors);
+    static std::vector<GeneratedFile> Generate(const GeneratorRequest& request,
+                                               std::vector<std::string>& errors);
     // Generates and writes the files whose text changed, so that an unchanged
     // table compiles nothing again. Returns the faults; empty on success.
     static std::vector<std::string> Run(const GeneratorRequest& request);

@@ -17,7 +17,8 @@ public:
     static std::string FunctionName(const std::string& assembly, const std::string& suffix);
     static std::string Header(const std::string& assembly, const std::string& suffix);
     static std::string Source(const std::string& assembly, const std::string& suffix,
-                              const std::vector<RegisteredClass>& classes, const std::vector<std::string>& includes);
+                              const std::vector<RegisteredClass>& classes,
+                              const std::vector<std::string>& includes);
 };
 
 }  // namespace Kiro::Tools

@@ -37,10 +37,10 @@ struct RowDefinition {
     std::optional<std::string> Name;  // none: a free position without an enumerator
     std::optional<int32_t> Hash32;    // the hash as the table gives it, signed
     std::optional<uint32_t> Hash32Hex;
-    std::vector<std::string> Texts;   // by language value, for text tables
-    bool Implicit = false;            // added by the generator (the Empty row when not written)
+    std::vector<std::string> Texts;  // by language value, for text tables
+    bool Implicit = false;           // added by the generator (the Empty row when not written)
 
-    int32_t ComputedHash = 0;         // filled by the checker
+    int32_t ComputedHash = 0;  // filled by the checker
 };
 
 // A numbered run of rows reached through a nested class of the facade.

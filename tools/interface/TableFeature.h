@@ -12,8 +12,8 @@ namespace Kiro::Tools {
 // A class that a registration function adds to an assembly.
 struct RegisteredClass {
     std::string Assembly;
-    std::string FullName;        // "Kiro.K.App.RewardAdsResultImpl"
-    std::string CppType;         // "::Kiro::K::App::RewardAdsResultImpl"
+    std::string FullName;                // "Kiro.K.App.RewardAdsResultImpl"
+    std::string CppType;                 // "::Kiro::K::App::RewardAdsResultImpl"
     std::vector<std::string> Functions;  // static functions registered by name, in binding order
     std::vector<std::string> Bases;      // names for type tests by name
 };

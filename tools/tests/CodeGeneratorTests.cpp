@@ -33,7 +33,9 @@ const GeneratedFile* Find(const std::vector<GeneratedFile>& files, const std::st
     return nullptr;
 }
 
-bool Contains(const GeneratedFile* f, const std::string& text) { return f && f->Text.find(text) != std::string::npos; }
+bool Contains(const GeneratedFile* f, const std::string& text) {
+    return f && f->Text.find(text) != std::string::npos;
+}
 
 // A fresh folder for one test, removed afterwards.
 class TempDir {
@@ -76,8 +78,10 @@ TEST(CodeGenerator, WritesEveryShapeWithCheckedConstants) {
     const GeneratedFile* stores = Find(files, "FixtureStores.cpp");
 
     // Plain: every hash a constant, checked at compile time, and compared in a switch.
-    EXPECT_TRUE(Contains(impl, "static_assert(::Kiro::KiroSystem::Hash::Compute32(0, std::string_view(\"Skipped\")) == "
-                               "-503544807, \"K::Fixture::Outcome row Skipped\");"));
+    EXPECT_TRUE(
+        Contains(impl,
+                 "static_assert(::Kiro::KiroSystem::Hash::Compute32(0, std::string_view(\"Skipped\")) == "
+                 "-503544807, \"K::Fixture::Outcome row Skipped\");"));
     EXPECT_TRUE(Contains(impl, "case -503544807: return E::Skipped;"));
     EXPECT_FALSE(Contains(impl, "Compute32(0, name"));
     // Binding by name, in order, from the table's assembly.
@@ -94,7 +98,8 @@ TEST(CodeGenerator, WritesEveryShapeWithCheckedConstants) {
     // Series and groups.
     EXPECT_TRUE(Contains(facade, "_Combo() : Begin(1), End(3) {}"));
     EXPECT_TRUE(Contains(facade, "static inline std::optional<_Object> __Object;"));
-    EXPECT_TRUE(Contains(binding, "return GetByIndex(index + ::Kiro::Panel_Extention::Index(E::Object_00) - Begin);"));
+    EXPECT_TRUE(Contains(binding,
+                         "return GetByIndex(index + ::Kiro::Panel_Extention::Index(E::Object_00) - Begin);"));
     // A free position: a value in Kinds, no enumerator, named by its number.
     EXPECT_TRUE(Contains(facade, "static_cast<E>(1),"));
     EXPECT_TRUE(Contains(impl, "\"1\","));
@@ -103,13 +108,17 @@ TEST(CodeGenerator, WritesEveryShapeWithCheckedConstants) {
     EXPECT_TRUE(Contains(impl, "case -1949896080: return 0;"));
     // Texts: the store's field ahead of the six, the store class with its packed data.
     size_t store = facade->Text.find("_localization;");
-    EXPECT_LT(store, facade->Text.find("_getByIndex;", facade->Text.find("struct Words {", facade->Text.find("namespace Inner"))));
-    EXPECT_TRUE(Contains(binding, "CreateTextStore(::Kiro::SS::System::Assembly().FindAssembly(\"FixtureStores\"), "
-                                  "\"Kiro.Fixture.Words\")"));
+    EXPECT_LT(store,
+              facade->Text.find("_getByIndex;",
+                                facade->Text.find("struct Words {", facade->Text.find("namespace Inner"))));
+    EXPECT_TRUE(Contains(binding,
+                         "CreateTextStore(::Kiro::SS::System::Assembly().FindAssembly(\"FixtureStores\"), "
+                         "\"Kiro.Fixture.Words\")"));
     EXPECT_TRUE(Contains(implHeader, "class Words final : public ::Kiro::App::PackedTextStore {"));
     EXPECT_TRUE(Contains(impl, "// US: 9 bytes of JSON, packed."));
     // Registration: explicit functions, one per assembly.
-    EXPECT_TRUE(Contains(registration, "void RegisterFixturePassive(::Kiro::KiroSystem::AssemblyRegistry& registry) {"));
+    EXPECT_TRUE(Contains(registration,
+                         "void RegisterFixturePassive(::Kiro::KiroSystem::AssemblyRegistry& registry) {"));
     EXPECT_TRUE(Contains(registration, "assembly.AddType<Class>(\"Kiro.K.Fixture.Bundle.SfxImpl\");"));
     EXPECT_TRUE(Contains(registration, "type.AddStaticFunc(\"GetByHash32\", &Class::GetByHash32);"));
     EXPECT_TRUE(Contains(stores, "assembly.AddType<Class>(\"Kiro.Fixture.Words\");"));
@@ -121,7 +130,8 @@ TEST(CodeGenerator, AClassOfAnAssemblyTheRunDoesNotRegisterIsAFault) {
     std::vector<std::string> errors;
     EXPECT_TRUE(CodeGenerator::Generate(request, errors).empty());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("the class Kiro.Fixture.Words belongs to the assembly \"FixtureStores\""), std::string::npos);
+    EXPECT_NE(errors[0].find("the class Kiro.Fixture.Words belongs to the assembly \"FixtureStores\""),
+              std::string::npos);
 }
 
 // The program fails the build on a written hash that is not its row's name
@@ -133,17 +143,20 @@ TEST(CodeGeneratorProgram, AWrongHashFailsNamingTheRowAndWritesNothing) {
                                   kFixtures + "/WrongHash.def",
                               output);
     EXPECT_EQ(status, 1);
-    EXPECT_NE(output.find("WrongHash.def:7: table K::Fixture::Outcome: row 1 Skipped: the hash -503544808 is written, "
-                          "but the name hashes to -503544807"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find(
+            "WrongHash.def:7: table K::Fixture::Outcome: row 1 Skipped: the hash -503544808 is written, "
+            "but the name hashes to -503544807"),
+        std::string::npos)
         << output;
     EXPECT_FALSE(fs::exists(dir.Path() + "/out"));
 }
 
 TEST(CodeGeneratorProgram, WritesOnlyWhatChanged) {
     TempDir dir;
-    std::string args = "--out " + dir.Path() + " --include-prefix p --assemblies FixturePassive,FixtureStores " +
-                       kFixtures + "/Good.def";
+    std::string args = "--out " + dir.Path() +
+                       " --include-prefix p --assemblies FixturePassive,FixtureStores " + kFixtures +
+                       "/Good.def";
     std::string output;
     ASSERT_EQ(RunGenerator(args, output), 0) << output;
     fs::path header = dir.Path() + "/Good.h";
@@ -151,14 +164,16 @@ TEST(CodeGeneratorProgram, WritesOnlyWhatChanged) {
     auto written = fs::last_write_time(header);
     fs::last_write_time(header, written - std::chrono::hours(1));
     ASSERT_EQ(RunGenerator(args, output), 0) << output;
-    EXPECT_EQ(fs::last_write_time(header), written - std::chrono::hours(1)) << "an unchanged file is left alone";
+    EXPECT_EQ(fs::last_write_time(header), written - std::chrono::hours(1))
+        << "an unchanged file is left alone";
 
     EXPECT_EQ(RunGenerator("--out " + dir.Path(), output), 2) << "missing arguments are a usage fault";
 }
 
 TEST(TextPacker, PacksACompactJsonArrayThatTheReaderDecodes) {
-    const std::vector<std::string> nouns = {"Confirm", "Cancel", "BGM", "SFX", "EASY", "NORMAL", "HARD", "한국어",
-                                            "English", "繁體中文", "TIME", "Options", "日本語", "Pause", "Exit"};
+    const std::vector<std::string> nouns = {"Confirm", "Cancel",  "BGM",    "SFX",     "EASY",
+                                            "NORMAL",  "HARD",    "한국어", "English", "繁體中文",
+                                            "TIME",    "Options", "日本語", "Pause",   "Exit"};
     EXPECT_EQ(TextPacker::JsonArray(nouns).size(), 136u);
     EXPECT_EQ(TextPacker::JsonArray({"▲\\nBest", "a\"b", ""}), "[\"▲\\\\nBest\",\"a\\\"b\",\"\"]");
 

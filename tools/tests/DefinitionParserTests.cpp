@@ -59,10 +59,11 @@ TEST(DefinitionParser, ReadsSettingsTablesAndRowsAsWritten) {
 }
 
 TEST(DefinitionParser, ElementTablesNumberByLowerCasedNamesUnlessTold) {
-    DefinitionFile file = DefinitionParser::Parse("E.def",
-                                                  "assembly = ViewPassive\nkind = element\n"
-                                                  "[table K::View::A]\n| value | name |\n| 0 | `X` |\n"
-                                                  "[table K::View::B]\norder = listed\n| value | name |\n| 0 | `X` |\n");
+    DefinitionFile file =
+        DefinitionParser::Parse("E.def",
+                                "assembly = ViewPassive\nkind = element\n"
+                                "[table K::View::A]\n| value | name |\n| 0 | `X` |\n"
+                                "[table K::View::B]\norder = listed\n| value | name |\n| 0 | `X` |\n");
     EXPECT_EQ(file.Tables[0].Order, RowOrder::LowerCase);
     EXPECT_TRUE(file.Tables[0].ElementTable);
     EXPECT_EQ(file.Tables[1].Order, RowOrder::Listed);
@@ -74,21 +75,30 @@ TEST(DefinitionParser, FaultsNameTheLine) {
         const char* Message;
     };
     const Case cases[] = {
-        {"[table K::App::T]\n| value | name |\n| 0 | A |\n", "F.def:1: the table K::App::T names no assembly"},
-        {"assembly = A\n[table K::App::T]\n| value | name | colour |\n", "F.def:3: unknown column \"colour\""},
-        {"assembly = A\n[table K::App::T]\n| value | name |\n| 0 | A | 1 |\n", "F.def:4: the row has 3 cells, the header 2"},
-        {"assembly = A\n[table K::App::T]\n| value | name |\n| x | A |\n", "F.def:4: the row number \"x\" is not"},
-        {"assembly = A\n[table K::App::T]\n| value | name | hash32hex |\n| 0 | A | 123 |\n", "F.def:4: the hash \"123\""},
-        {"assembly = A\n[table K::App::T]\n| value | name | US | KR | JP | TW |\n| 1 | A | a | \"b\" | \"c\" | \"d\" |\n",
+        {"[table K::App::T]\n| value | name |\n| 0 | A |\n",
+         "F.def:1: the table K::App::T names no assembly"},
+        {"assembly = A\n[table K::App::T]\n| value | name | colour |\n",
+         "F.def:3: unknown column \"colour\""},
+        {"assembly = A\n[table K::App::T]\n| value | name |\n| 0 | A | 1 |\n",
+         "F.def:4: the row has 3 cells, the header 2"},
+        {"assembly = A\n[table K::App::T]\n| value | name |\n| x | A |\n",
+         "F.def:4: the row number \"x\" is not"},
+        {"assembly = A\n[table K::App::T]\n| value | name | hash32hex |\n| 0 | A | 123 |\n",
+         "F.def:4: the hash \"123\""},
+        {"assembly = A\n[table K::App::T]\n| value | name | US | KR | JP | TW |\n| 1 | A | a | \"b\" | \"c\" "
+         "| \"d\" |\n",
          "F.def:4: the US text is written in double quotes"},
-        {"assembly = A\n[table K::App::T]\n| value | name | US |\n", "F.def:3: a text table has a column for each"},
-        {"assembly = A\n[table K::App::T]\n| value | name |\n| 0 | A |\n| 1 | \"B\" |\n", "F.def:5: only texts are quoted"},
+        {"assembly = A\n[table K::App::T]\n| value | name | US |\n",
+         "F.def:3: a text table has a column for each"},
+        {"assembly = A\n[table K::App::T]\n| value | name |\n| 0 | A |\n| 1 | \"B\" |\n",
+         "F.def:5: only texts are quoted"},
         {"assembly = A\nspeed = 3\n", "F.def:2: unknown setting \"speed\""},
         {"assembly = A\nseries = X 0 1 X0\n", "F.def:2: \"series\" belongs to a table"},
         {"assembly = A\n[table App::T]\n", "F.def:2: a table is named K::<Layer>::...::<Name>"},
         {"assembly = A\n[table K::App::T]\n", "F.def:2: the table K::App::T has no rows"},
         {"| 0 | A |\n", "F.def:1: a row before any"},
-        {"assembly = A\n[table K::App::T]\n| value | name |\n| 0 | \"A |\n", "F.def:4: a quoted text has no closing quote"},
+        {"assembly = A\n[table K::App::T]\n| value | name |\n| 0 | \"A |\n",
+         "F.def:4: a quoted text has no closing quote"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

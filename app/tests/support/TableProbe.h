@@ -74,7 +74,8 @@ inline void ExpectTableAnswers(const TableProbe& t) {
     // The row a text names exactly, as the lookup by name must find it.
     auto rowNamed = [&](std::string_view text) {
         for (const RowProbe& other : t.Rows)
-            if (!other.Name.empty() && other.Name == text && !(t.EmptyRow && other.Position == 0)) return other.Value;
+            if (!other.Name.empty() && other.Name == text && !(t.EmptyRow && other.Position == 0))
+                return other.Value;
         return kNone;
     };
 
