@@ -160,6 +160,7 @@ public:
     explicit Checker(TableDefinition& table) : _t(table) {}
 
     std::vector<std::string> Run() {
+        CheckNaming();
         AddEmptyRow();
         CheckNumbers();
         CheckNames();
@@ -178,6 +179,31 @@ private:
     void RowError(const RowDefinition& row, const std::string& message) {
         std::string name = row.Name ? *row.Name : "-";
         Error(row.Where, "row " + std::to_string(row.Number) + " " + name + ": " + message);
+    }
+
+    // The names that become C++ names or registration functions.
+    void CheckNaming() {
+        for (const std::string& part : _t.Namespace)
+            if (!IsIdentifier(part))
+                Error(_t.Where, "the namespace part \"" + part + "\" is not an identifier");
+        if (!IsIdentifier(_t.Name)) Error(_t.Where, "the table name is not an identifier");
+        if (!IsIdentifier(_t.Assembly))
+            Error(_t.Where, "the assembly name \"" + _t.Assembly + "\" is not an identifier");
+        if (!_t.TextStore) return;
+        if (!IsIdentifier(_t.TextStoreAssembly))
+            Error(_t.Where, "the assembly name \"" + _t.TextStoreAssembly + "\" is not an identifier");
+        // "Kiro.<Namespace>.<Class>": the class sits in a namespace below Kiro.
+        const std::string& store = *_t.TextStore;
+        bool good = store.rfind("Kiro.", 0) == 0 && std::count(store.begin(), store.end(), '.') >= 2;
+        size_t start = 0;
+        while (good) {
+            size_t dot = store.find('.', start);
+            good =
+                IsIdentifier(store.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+            if (dot == std::string::npos) break;
+            start = dot + 1;
+        }
+        if (!good) Error(_t.Where, "the text store \"" + store + "\" is not named Kiro.<Namespace>.<Class>");
     }
 
     void AddEmptyRow() {

@@ -84,6 +84,11 @@ TEST(TableChecker, NamesTheRowOfEachFault) {
         {"[table K::App::R]\nvariant = empty-row\ntext-store = Kiro.X.R\ntext-store-assembly = S\n"
          "| value | name | US | KR | JP | TW |\n| 1 | A | \"a\" | \"\xE2\x80\x94\" | \"\" | \"\" |\n",
          "C.def:7: table K::App::R: row 1 A: the KR text is still to be written"},
+        {"[table K::App::R]\nassembly = App-Passive\n| value | name |\n| 0 | A |\n",
+         "C.def:2: table K::App::R: the assembly name \"App-Passive\" is not an identifier"},
+        {"[table K::App::R]\nvariant = empty-row\ntext-store = Localization.R\ntext-store-assembly = S\n"
+         "| value | name | US | KR | JP | TW |\n| 1 | A | \"a\" | \"\" | \"\" | \"\" |\n",
+         "C.def:2: table K::App::R: the text store \"Localization.R\" is not named Kiro.<Namespace>.<Class>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
