@@ -77,11 +77,8 @@ void BM_GetByName_LargestTable(benchmark::State& state) {
 }
 BENCHMARK(BM_GetByName_LargestTable);
 
-// A localized text: the store holds the texts of the current language, and
-// the store interface hands out a copy. A short text fits the string's own
-// buffer; a long one is copied to the heap once per call, which is the one
-// allocation the long case shows. The store's own read of the held text
-// allocates nothing.
+// A localized text in the held language: the store hands out a reference to
+// the text it holds, so short and long texts alike allocate nothing.
 void BM_LocalizedText_HeldLanguage_Short(benchmark::State& state) {
     RegisterTables();
     KiroSystem::EnumSystem::FocusLocalization = K::KiroSystem::Localization::KR;
@@ -91,7 +88,7 @@ void BM_LocalizedText_HeldLanguage_Short(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalizedText_HeldLanguage_Short);
 
-void BM_LocalizedText_HeldLanguage_LongCopy(benchmark::State& state) {
+void BM_LocalizedText_HeldLanguage_Long(benchmark::State& state) {
     RegisterTables();
     KiroSystem::EnumSystem::FocusLocalization = K::KiroSystem::Localization::KR;
     using K::App::LangTutorialMiniGame;
@@ -101,10 +98,9 @@ void BM_LocalizedText_HeldLanguage_LongCopy(benchmark::State& state) {
         [] {
             benchmark::DoNotOptimize(
                 LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule));
-        },
-        /*mayAllocate=*/true);
+        });
 }
-BENCHMARK(BM_LocalizedText_HeldLanguage_LongCopy);
+BENCHMARK(BM_LocalizedText_HeldLanguage_Long);
 
 void BM_LocalizedText_HeldLanguage_StoreRead(benchmark::State& state) {
     RegisterTables();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,11 +25,11 @@ class PackedTextStore : public KiroSystem::ILocalization, public KiroSystem::Obj
 public:
     // The text of row enumIndex (1 to the row count) in the given language;
     // "" for any other number, without decoding anything.
-    std::string Localization(int enumIndex, K::KiroSystem::Localization localization) override {
+    const std::string& Localization(int enumIndex, K::KiroSystem::Localization localization) override {
         return Text(enumIndex, localization);
     }
     // The same in the current language, read at the moment of the call.
-    std::string LocalizationWithoutParam(int enumIndex) override {
+    const std::string& LocalizationWithoutParam(int enumIndex) override {
         return Localization(enumIndex, KiroSystem::EnumSystem::FocusLocalization);
     }
 
@@ -36,9 +37,8 @@ public:
     const std::string& Text(int enumIndex, K::KiroSystem::Localization localization) {
         static const std::string kNoText;
         if (enumIndex < 1 || enumIndex > _rowCount) return kNoText;
-        if (localization != s_LoadedLocalization || static_cast<int32_t>(s_Localizations.size()) != _rowCount)
-            Load(localization);
-        return s_Localizations[static_cast<size_t>(enumIndex - 1)];
+        if (localization != s_LoadedLocalization) Load(localization);
+        return (*s_Localizations)[static_cast<size_t>(enumIndex - 1)];
     }
 
     // The language whose texts are held; None before the first lookup.
@@ -68,11 +68,15 @@ private:
                                        std::to_string(decoded.size()) + " texts for the language " +
                                        std::to_string(static_cast<int32_t>(localization)) + ", not " +
                                        std::to_string(_rowCount) + ".");
-        std::vector<std::string> texts;
-        texts.reserve(decoded.size());
-        for (std::optional<std::string>& text : decoded)
-            texts.push_back(text ? std::move(*text) : std::string());
-        s_Localizations = std::move(texts);
+        // The texts of a language, once decoded, are kept for the life of the
+        // store (a decode of the same bytes gives the same texts), so a text a
+        // caller holds by reference stays valid across language changes.
+        std::vector<std::string>& slot = _decoded[static_cast<size_t>(localization)];
+        if (slot.empty()) {
+            slot.reserve(decoded.size());
+            for (std::optional<std::string>& text : decoded) slot.push_back(text ? std::move(*text) : std::string());
+        }
+        s_Localizations = &slot;
         s_LoadedLocalization = localization;
     }
 
@@ -82,7 +86,8 @@ private:
 
     // Despite their prefix these belong to the object, one store per table.
     K::KiroSystem::Localization s_LoadedLocalization = K::KiroSystem::Localization::None;
-    std::vector<std::string> s_Localizations;
+    std::vector<std::string>* s_Localizations = nullptr;
+    std::array<std::vector<std::string>, 4> _decoded;
 
     inline static int64_t s_DecodeCount = 0;
 };

@@ -42,9 +42,9 @@ void LocalizationFeature::Bind(CodeText& out) const {
 
 void LocalizationFeature::ExtensionDeclarations(CodeText& out) const {
     out.Line("// The row's text in the given language; \"\" for None, Empty and any number that is no row.");
-    out.Line("static std::string Localization(E e, ::Kiro::K::KiroSystem::Localization localization);");
+    out.Line("static const std::string& Localization(E e, ::Kiro::K::KiroSystem::Localization localization);");
     out.Line("// The row's text in the current language.");
-    out.Line("static std::string Localization(E e);");
+    out.Line("static const std::string& Localization(E e);");
 }
 
 void LocalizationFeature::ExtensionDefinitions(CodeText& out) const {
@@ -52,7 +52,7 @@ void LocalizationFeature::ExtensionDefinitions(CodeText& out) const {
     std::string binder = GeneratedNames::Binder(_table);
     out.Blank();
     out.Line("auto ", x,
-             "::Localization(E e, ::Kiro::K::KiroSystem::Localization localization) -> std::string {");
+             "::Localization(E e, ::Kiro::K::KiroSystem::Localization localization) -> const std::string& {");
     out.Indent();
     out.Line(binder, "::Ready();");
     out.Line("return ::Kiro::App::ConstantTable::Deref(", binder,
@@ -60,7 +60,7 @@ void LocalizationFeature::ExtensionDefinitions(CodeText& out) const {
     out.Outdent();
     out.Line("}");
     out.Blank();
-    out.Line("auto ", x, "::Localization(E e) -> std::string {");
+    out.Line("auto ", x, "::Localization(E e) -> const std::string& {");
     out.Indent();
     out.Line(binder, "::Ready();");
     out.Line("return ::Kiro::App::ConstantTable::Deref(", binder,
