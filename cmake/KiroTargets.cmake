@@ -22,6 +22,11 @@ function(kiro_compile_options target)
     return()
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  # g++ 12 reports -Wrestrict falsely for std::string concatenation at -O2 and
+  # above (GCC bug 105329); the warning is noise there, not a finding.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(KIRO_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
