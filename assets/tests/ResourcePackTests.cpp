@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/WavWriter.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
-#include "tools/soundgen/WavFile.h"
 
 namespace fs = std::filesystem;
 using namespace Kiro::SoundGen;
@@ -260,7 +260,8 @@ TEST(Sounds, ThePackedBytesAreExactlyWhatTheRecipeRenders) {
         for (const std::string& row : rows) {
             SCOPED_TRACE(table + "/" + row);
             Recipe recipe = ReadRecipeFile(RecipeOf(table, row).string());
-            EXPECT_TRUE(EncodeWav(Render(recipe), recipe.SampleRate) == ReadBytes(WavOf(table, row)));
+            EXPECT_TRUE(Platform::WavWriter::Encode16(Render(recipe), 1, recipe.SampleRate) ==
+                        ReadBytes(WavOf(table, row)));
         }
     }
 }

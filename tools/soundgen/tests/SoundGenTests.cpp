@@ -8,7 +8,6 @@
 
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
-#include "tools/soundgen/WavFile.h"
 
 using namespace Kiro::SoundGen;
 
@@ -145,14 +144,14 @@ TEST(Render, AOneShotHasItsPitchPeakAndLengthAndEndsInSilence) {
     EXPECT_NEAR(crossings, 176, 2);  // 440 Hz over 0.4 s
 }
 
-TEST(Render, TheSameRecipeGivesTheSameBytes) {
+TEST(Render, TheSameRecipeGivesTheSameSamples) {
     std::string text = std::string(OneShot) +
                        "instrument hiss wave=noise filter=bp:2000 d=0.1 s=0\n"
                        "note hiss at=0.1s len=0.2s pitch=x\n";
-    auto first = EncodeWav(Render(ParseRecipe(text, "a")), 22050);
-    auto second = EncodeWav(Render(ParseRecipe(text, "b")), 22050);
+    auto first = Render(ParseRecipe(text, "a"));
+    auto second = Render(ParseRecipe(text, "b"));
     EXPECT_TRUE(first == second);
-    auto reseeded = EncodeWav(Render(ParseRecipe("seed 99\n" + text, "c")), 22050);
+    auto reseeded = Render(ParseRecipe("seed 99\n" + text, "c"));
     EXPECT_FALSE(first == reseeded) << "the seed should change the noise";
 }
 
@@ -211,17 +210,6 @@ TEST(Render, ALengthOutsideTheBoundsFailsTheBuild) {
         EXPECT_NE(std::string(error.what()).find("outside its bounds 1 to 2 s"), std::string::npos)
             << error.what();
     }
-}
-
-TEST(EncodeWav, WritesTheCanonicalHeaderAndLittleEndianSamples) {
-    auto bytes = EncodeWav({1, -2, 0x1234}, 44100);
-    const std::uint8_t header[] = {'R', 'I', 'F', 'F', 42, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
-                                   ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x44, 0xAC, 0,   0,   0x88, 0x58,
-                                   1,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  6,    0,   0,   0};
-    ASSERT_EQ(bytes.size(), 50u);
-    EXPECT_TRUE(std::equal(std::begin(header), std::end(header), bytes.begin()));
-    const std::uint8_t data[] = {1, 0, 0xFE, 0xFF, 0x34, 0x12};
-    EXPECT_TRUE(std::equal(std::begin(data), std::end(data), bytes.begin() + 44));
 }
 
 }  // namespace
