@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/AudioClip.h"
 #include "platform/interface/WavWriter.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
@@ -206,6 +207,14 @@ TEST(Sounds, EveryWavLoadsKeepsToItsRecipeAndStartsAndEndsWithoutAClick) {
             ASSERT_EQ(wav.Problem, "");
             EXPECT_EQ(wav.SampleRate, recipe.SampleRate);
             ASSERT_FALSE(wav.Samples.empty());
+
+            // The game's own reader takes it as the same clip, named after its row.
+            Platform::AudioClipPtr clip = Platform::AudioClip::LoadWav(WavOf(table, row).string());
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->Name(), row);
+            EXPECT_EQ(clip->Channels(), 1);
+            EXPECT_EQ(clip->SampleRate(), wav.SampleRate);
+            EXPECT_TRUE(clip->Samples() == wav.Samples);
 
             double seconds = static_cast<double>(wav.Samples.size()) / wav.SampleRate;
             EXPECT_GE(seconds, recipe.MinSeconds);
