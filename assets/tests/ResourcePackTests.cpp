@@ -262,6 +262,24 @@ TEST(Sounds, MusicLoopsLastEightToTwentySecondsAndThePackStaysSmall) {
     EXPECT_LT(total, 4u * 1024 * 1024) << "the sounds take " << total << " bytes";
 }
 
+// Each step of a combo is heard as a step up: every note of the figure is higher
+// than the same note of the step before.
+TEST(Sounds, EachComboStepPlaysItsFigureHigherThanTheOneBefore) {
+    std::vector<double> previous;
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        Recipe recipe = ReadRecipeFile(RecipeOf("SFX", "Combo" + std::to_string(step)).string());
+        std::vector<double> figure;
+        for (const Note& note : recipe.Notes) figure.push_back(note.Frequency);
+        if (!previous.empty()) {
+            ASSERT_EQ(figure.size(), previous.size());
+            for (std::size_t i = 0; i < figure.size(); ++i)
+                EXPECT_GT(figure[i], previous[i] * 1.05) << "note " << i;
+        }
+        previous = figure;
+    }
+}
+
 // The build made the files in another process; the same recipe must give the
 // same bytes here, or rebuilds would churn and packs would differ between machines.
 TEST(Sounds, ThePackedBytesAreExactlyWhatTheRecipeRenders) {
