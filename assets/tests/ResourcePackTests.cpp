@@ -1,0 +1,338 @@
+// Checks the built resource pack against its sources: every sound row has a
+// sound that a player can load and loop, the fonts are there and are the faces
+// the labels need, and every row listed in used-rows.txt has its file.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/interface/AudioClip.h"
+#include "platform/interface/WavWriter.h"
+#include "tools/soundgen/Recipe.h"
+#include "tools/soundgen/Synth.h"
+
+namespace fs = std::filesystem;
+using namespace Kiro::SoundGen;
+
+namespace {
+
+const fs::path PackRoot = KIRO_RESOURCE_ROOT;
+const fs::path AssetsDir = KIRO_ASSETS_DIR;
+const std::string SoundsFolder = "R/MiniGameSounds/Collection/Sounds_Collection";
+
+// The rows of the two sound tables of the catalogue, by table.
+const std::map<std::string, std::vector<std::string>> SoundRows = {
+    {"BGM", {"Main", "Play"}},
+    {"SFX",
+     {"Alarm", "ArrowTouch", "ClearSound", "Clear_Voice", "Combo1", "Combo2", "Combo3", "Combo4", "Combo5",
+      "DisableBtn", "EnableBtn", "GameEnd", "GameResult", "GameStart", "Incorrect", "LevelUp", "Throw_Failed",
+      "Throw_Succeed"}},
+};
+
+// Files that satisfy each kind, in the order the loader tries them. A kind
+// not listed has no settled format yet: any file of the row's name counts.
+const std::map<std::string, std::vector<std::string>> KindExtensions = {
+    {"audio", {".wav"}},
+    {"font", {".ttf", ".ttc"}},
+};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct UsedRow {
+    std::string Kind;
+    std::string Path;
+    bool Later = false;
+};
+
+std::vector<UsedRow> ReadUsedRows() {
+    std::ifstream in(AssetsDir / "used-rows.txt");
+    EXPECT_TRUE(in) << "used-rows.txt cannot be read";
+    std::vector<UsedRow> rows;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        UsedRow row;
+        std::string mark, extra;
+        if (!(words >> row.Kind)) continue;
+        words >> row.Path >> mark >> extra;
+        EXPECT_TRUE(row.Path.rfind("R/", 0) == 0 && (mark.empty() || mark == "later") && extra.empty())
+            << "used-rows.txt:" << number << " is not '<kind> R/<path> [later]'";
+        row.Later = mark == "later";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The file that holds `row` in the pack, if any.
+std::optional<fs::path> FileOfRow(const UsedRow& row) {
+    fs::path stem = PackRoot / row.Path;
+    if (auto known = KindExtensions.find(row.Kind); known != KindExtensions.end()) {
+        for (const std::string& extension : known->second) {
+            fs::path candidate = stem;
+            candidate += extension;
+            if (fs::is_regular_file(candidate))  // follows links
+                return candidate;
+        }
+        return std::nullopt;
+    }
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(stem.parent_path(), error))
+        if (entry.is_regular_file() && entry.path().stem() == stem.filename()) return entry.path();
+    return std::nullopt;
+}
+
+struct Wav {
+    std::string Problem;  // empty when the file is a sound the player can load
+    int SampleRate = 0;
+    std::vector<std::int16_t> Samples;
+};
+
+std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+// Walks the RIFF chunks as a player would; any chunk order, unknown chunks skipped.
+Wav ParseWav(const std::vector<std::uint8_t>& bytes) {
+    Wav wav;
+    auto tag = [&](std::size_t at) { return std::string(bytes.begin() + at, bytes.begin() + at + 4); };
+    if (bytes.size() < 12 || tag(0) != "RIFF" || tag(8) != "WAVE")
+        return wav.Problem = "no RIFF/WAVE header", wav;
+    if (U32(bytes, 4) != bytes.size() - 8) return wav.Problem = "RIFF size disagrees with the file size", wav;
+    bool haveFormat = false, haveData = false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::string id = tag(at);
+        std::size_t size = U32(bytes, at + 4);
+        if (size > bytes.size() - at - 8) return wav.Problem = "chunk '" + id + "' runs past the end", wav;
+        std::size_t body = at + 8;
+        if (id == "fmt ") {
+            if (size < 16) return wav.Problem = "fmt chunk too short", wav;
+            if (U16(bytes, body) != 1 || U16(bytes, body + 2) != 1 || U16(bytes, body + 14) != 16)
+                return wav.Problem = "not 16-bit mono PCM", wav;
+            wav.SampleRate = static_cast<int>(U32(bytes, body + 4));
+            if (U32(bytes, body + 8) != static_cast<std::uint32_t>(wav.SampleRate) * 2 ||
+                U16(bytes, body + 12) != 2)
+                return wav.Problem = "byte rate or block size wrong", wav;
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) return wav.Problem = "data before fmt", wav;
+            if (size % 2 != 0) return wav.Problem = "odd data size", wav;
+            for (std::size_t i = 0; i < size; i += 2)
+                wav.Samples.push_back(static_cast<std::int16_t>(U16(bytes, body + i)));
+            haveData = true;
+        }
+        at = body + size + (size % 2);
+    }
+    if (!haveFormat || !haveData) wav.Problem = "fmt or data chunk missing";
+    return wav;
+}
+
+fs::path RecipeOf(const std::string& table, const std::string& row) {
+    return AssetsDir / "sounds" / table / (row + ".recipe");
+}
+
+fs::path WavOf(const std::string& table, const std::string& row) {
+    return PackRoot / SoundsFolder / table / (row + ".wav");
+}
+
+TEST(UsedRows, EveryRowNotMarkedLaterHasItsFile) {
+    auto rows = ReadUsedRows();
+    ASSERT_FALSE(rows.empty());
+    std::set<std::string> seen;
+    int present = 0, laterMissing = 0;
+    std::ostringstream report;
+    for (const UsedRow& row : rows) {
+        EXPECT_TRUE(seen.insert(row.Path).second) << row.Path << " is listed twice";
+        auto file = FileOfRow(row);
+        present += file.has_value();
+        if (!row.Later) {
+            EXPECT_TRUE(file.has_value()) << row.Kind << " " << row.Path << " has no file in " << PackRoot;
+        } else if (file) {
+            report << "  now present, drop its 'later' mark: " << row.Path << "\n";
+        } else {
+            ++laterMissing;
+            report << "  still to come: " << row.Kind << " " << row.Path << "\n";
+        }
+    }
+    std::cout << present << " of " << rows.size() << " used rows have a file; " << laterMissing
+              << " marked later are still missing\n"
+              << report.str();
+}
+
+TEST(UsedRows, ListEverySoundRowAndNothingElseHasARecipe) {
+    std::set<std::string> listed;
+    for (const UsedRow& row : ReadUsedRows())
+        if (row.Kind == "audio" && !row.Later) listed.insert(row.Path);
+    for (const auto& [table, rows] : SoundRows) {
+        std::set<std::string> recipes;
+        for (const auto& entry : fs::directory_iterator(AssetsDir / "sounds" / table))
+            if (entry.path().extension() == ".recipe") recipes.insert(entry.path().stem().string());
+        for (const std::string& row : rows) {
+            EXPECT_TRUE(listed.count(SoundsFolder + "/" + table + "/" + row)) << table << "/" << row;
+            EXPECT_TRUE(recipes.erase(row)) << "no recipe for " << table << "/" << row;
+        }
+        for (const std::string& stray : recipes)
+            ADD_FAILURE() << "sounds/" << table << "/" << stray << ".recipe names no row of " << table;
+    }
+}
+
+TEST(Sounds, EveryWavLoadsKeepsToItsRecipeAndStartsAndEndsWithoutAClick) {
+    for (const auto& [table, rows] : SoundRows) {
+        for (const std::string& row : rows) {
+            SCOPED_TRACE(table + "/" + row);
+            Recipe recipe = ReadRecipeFile(RecipeOf(table, row).string());
+            Wav wav = ParseWav(ReadBytes(WavOf(table, row)));
+            ASSERT_EQ(wav.Problem, "");
+            EXPECT_EQ(wav.SampleRate, recipe.SampleRate);
+            ASSERT_FALSE(wav.Samples.empty());
+
+            // The game's own reader takes it as the same clip, named after its row.
+            Platform::AudioClipPtr clip = Platform::AudioClip::LoadWav(WavOf(table, row).string());
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->Name(), row);
+            EXPECT_EQ(clip->Channels(), 1);
+            EXPECT_EQ(clip->SampleRate(), wav.SampleRate);
+            EXPECT_TRUE(clip->Samples() == wav.Samples);
+
+            double seconds = static_cast<double>(wav.Samples.size()) / wav.SampleRate;
+            EXPECT_GE(seconds, recipe.MinSeconds);
+            EXPECT_LE(seconds, recipe.MaxSeconds);
+
+            double sumOfSquares = 0;
+            int peak = 0, largestStep = 0;
+            for (std::size_t i = 0; i < wav.Samples.size(); ++i) {
+                int sample = wav.Samples[i];
+                sumOfSquares += double(sample) * sample;
+                peak = std::max(peak, std::abs(sample));
+                if (i > 0) largestStep = std::max(largestStep, std::abs(sample - wav.Samples[i - 1]));
+            }
+            double rms = std::sqrt(sumOfSquares / static_cast<double>(wav.Samples.size())) / 32768;
+            EXPECT_GT(peak, 32768 / 4) << "too quiet";
+            EXPECT_GT(rms, 0.01) << "nearly silent";
+
+            // Near silence at both ends: a one-shot fades in and out, a loop
+            // starts at a zero crossing and its last sample leads into its first.
+            const int nearZero = 330;  // 1% of full scale
+            int first = wav.Samples.front(), last = wav.Samples.back();
+            EXPECT_LE(std::abs(first), nearZero);
+            EXPECT_LE(std::abs(last), nearZero);
+            if (recipe.Loop) {
+                EXPECT_LE(std::abs(first - last), std::max(largestStep, 1))
+                    << "the loop jumps where it joins";
+            }
+        }
+    }
+}
+
+TEST(Sounds, MusicLoopsLastEightToTwentySecondsAndThePackStaysSmall) {
+    for (const std::string& row : SoundRows.at("BGM")) {
+        SCOPED_TRACE(row);
+        Recipe recipe = ReadRecipeFile(RecipeOf("BGM", row).string());
+        EXPECT_TRUE(recipe.Loop);
+        Wav wav = ParseWav(ReadBytes(WavOf("BGM", row)));
+        double seconds = static_cast<double>(wav.Samples.size()) / std::max(wav.SampleRate, 1);
+        EXPECT_GE(seconds, 8.0);
+        EXPECT_LE(seconds, 20.0);
+    }
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(PackRoot / SoundsFolder))
+        if (entry.is_regular_file()) total += entry.file_size();
+    EXPECT_LT(total, 4u * 1024 * 1024) << "the sounds take " << total << " bytes";
+}
+
+// Each step of a combo is heard as a step up: every note of the figure is higher
+// than the same note of the step before.
+TEST(Sounds, EachComboStepPlaysItsFigureHigherThanTheOneBefore) {
+    std::vector<double> previous;
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        Recipe recipe = ReadRecipeFile(RecipeOf("SFX", "Combo" + std::to_string(step)).string());
+        std::vector<double> figure;
+        for (const Note& note : recipe.Notes) figure.push_back(note.Frequency);
+        if (!previous.empty()) {
+            ASSERT_EQ(figure.size(), previous.size());
+            for (std::size_t i = 0; i < figure.size(); ++i)
+                EXPECT_GT(figure[i], previous[i] * 1.05) << "note " << i;
+        }
+        previous = figure;
+    }
+}
+
+// The build made the files in another process; the same recipe must give the
+// same bytes here, or rebuilds would churn and packs would differ between machines.
+TEST(Sounds, ThePackedBytesAreExactlyWhatTheRecipeRenders) {
+    for (const auto& [table, rows] : SoundRows) {
+        for (const std::string& row : rows) {
+            SCOPED_TRACE(table + "/" + row);
+            Recipe recipe = ReadRecipeFile(RecipeOf(table, row).string());
+            EXPECT_TRUE(Platform::WavWriter::Encode16(Render(recipe), 1, recipe.SampleRate) ==
+                        ReadBytes(WavOf(table, row)));
+        }
+    }
+}
+
+class Fonts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    static fs::path FontFolder(const char* bundle) {
+        return PackRoot / "R" / bundle / "Collection" / "Fonts_Collection";
+    }
+};
+
+TEST_F(Fonts, TheKoreanFontDrawsHangul) {
+    fs::path file = FontFolder("ViewGroup_Puzzle") / "NanumGothicExtraBold.ttf";
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    for (Uint32 character : {0xAC00u /* 가 */, 0xD55Cu /* 한 */, Uint32('A')})
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, character)) << std::hex << character;
+    TTF_CloseFont(font);
+}
+
+TEST_F(Fonts, TheOtherLanguagesUseTheKoreanBlackFaceOfTheCollection) {
+    fs::path folder = FontFolder("ViewGroup_Puzzle");
+    std::ifstream faceFile(folder / "NotoSansKRBlack.ttc.face");
+    long face = -1;
+    ASSERT_TRUE(faceFile >> face) << "NotoSansKRBlack.ttc.face holds no face index";
+    TTF_Font* font = TTF_OpenFontIndex((folder / "NotoSansKRBlack.ttc").c_str(), 24, face);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    EXPECT_STREQ(TTF_FontFaceFamilyName(font), "Noto Sans CJK KR");
+    EXPECT_STREQ(TTF_FontFaceStyleName(font), "Black");
+    for (Uint32 character : {0x3042u /* あ */, 0x6F22u /* 漢 */, 0x7E41u /* 繁 */, 0xAC00u, Uint32('A')})
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, character)) << std::hex << character;
+    TTF_CloseFont(font);
+}
+
+TEST_F(Fonts, TheMiniGameFontTableReachesTheSameFiles) {
+    for (const char* name : {"NanumGothicExtraBold.ttf", "NotoSansKRBlack.ttc", "NotoSansKRBlack.ttc.face"}) {
+        SCOPED_TRACE(name);
+        fs::path link = FontFolder("ViewGroup_MiniGame") / name;
+        ASSERT_TRUE(fs::exists(link));
+        EXPECT_TRUE(fs::equivalent(link, FontFolder("ViewGroup_Puzzle") / name));
+    }
+}
+
+}  // namespace
