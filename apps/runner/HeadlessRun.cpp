@@ -17,6 +17,8 @@
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/RandomSource.h"
 #include "platform/interface/RectTransform.h"
+#include "platform/interface/ResourceLoader.h"
+#include "platform/interface/ResourceRoot.h"
 #include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/Services.h"
@@ -172,6 +174,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
         out << RunnerUsage(program);
         return 0;
     }
+    Platform::ResourceLoader::Process().SetRoot(Platform::ResolveResourceRoot(
+        options.ResourcesPath.empty() ? std::nullopt : std::optional<std::string_view>(options.ResourcesPath)));
     if (options.Headless) return RunHeadless(options, out, err);
     out << "Brewvale is still being built: the window is not there yet.\n"
            "Run '" << program << " --headless --trace' to drive the demo scene frame by frame.\n";

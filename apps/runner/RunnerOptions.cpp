@@ -50,6 +50,11 @@ std::string StorePrefs(RunnerOptions& o, std::string_view v) {
     return {};
 }
 
+std::string StoreResources(RunnerOptions& o, std::string_view v) {
+    o.ResourcesPath = v;
+    return {};
+}
+
 std::string StoreInput(RunnerOptions& o, std::string_view v) {
     o.InputPath = v;
     return {};
@@ -81,6 +86,7 @@ const Option kOptions[] = {
     {"--seed", nullptr, StoreSeed, false},
     {"--prefs", nullptr, StorePrefs, false},
     {"--input", nullptr, StoreInput, false},
+    {"--resources", nullptr, StoreResources, false},
     {"--screenshot", nullptr, StoreScreenshot, true},
 };
 
@@ -153,6 +159,7 @@ std::string RunnerUsage(std::string_view program) {
            "  --seed N               seed of the random source (default: from the device)\n"
            "  --prefs PATH           preference file to read and write\n"
            "  --input FILE           script of inputs per frame\n"
+           "  --resources DIR        folder holding the resource pack's R/ tree\n"
            "  --trace                write what happens, one line per event, to standard output\n"
            "  --screenshot FRAME:PATH  save the picture of that frame (may be repeated)\n"
            "  --help                 show this text\n"

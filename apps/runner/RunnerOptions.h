@@ -24,6 +24,7 @@ struct RunnerOptions {
     std::optional<uint64_t> Seed;   // unset: seeded from the device
     std::string PrefsPath;          // empty: the default preference file
     std::string InputPath;          // empty: no input script
+    std::string ResourcesPath;      // empty: BREWVALE_RESOURCES, beside the executable, the install tree
     bool Trace = false;
     std::vector<ScreenshotRequest> Screenshots;
     bool Help = false;
