@@ -9,29 +9,7 @@ namespace Kiro {
 
 namespace K::KiroSystem {
 
-std::string_view EnumName(IOFolder folder) {
-    switch (folder) {
-        case IOFolder::None:
-            return "None";
-        case IOFolder::DataFolder:
-            return "DataFolder";
-        case IOFolder::StreamAsset:
-            return "StreamAsset";
-        case IOFolder::EditorUserFolder:
-            return "EditorUserFolder";
-        case IOFolder::AssetFolder:
-            return "AssetFolder";
-        case IOFolder::ThirdPartyBackUpRoot:
-            return "ThirdPartyBackUpRoot";
-        case IOFolder::Disk:
-            return "Disk";
-        case IOFolder::EditorFolder:
-            return "EditorFolder";
-        case IOFolder::APKFolder:
-            return "APKFolder";
-    }
-    return {};
-}
+KIRO_DEFINE_ENUM_NAME(IOFolder, KIRO_IO_FOLDER)
 
 }  // namespace K::KiroSystem
 

@@ -1,56 +1,29 @@
 // Names of the enumerations the base library declares for itself and for the
 // view framework.
 
-#include <map>
-#include <mutex>
 #include <string>
 
+#include "base/interface/EnumNames.h"
 #include "base/interface/Localization.h"
 #include "base/interface/ViewEnums.h"
 
 namespace Kiro {
-namespace {
-
-// Texts made at run time (the digits of an unnamed value, a list of flags),
-// kept for the life of the process so that the returned view stays valid.
-std::string_view Intern(std::string text) {
-    static std::mutex s_Mutex;
-    static std::map<std::string, std::string, std::less<>> s_Texts;
-    std::lock_guard lock(s_Mutex);
-    auto it = s_Texts.find(text);
-    if (it == s_Texts.end()) it = s_Texts.emplace(text, text).first;
-    return it->second;
-}
-
-std::string_view NumberText(int32_t value) { return Intern(std::to_string(value)); }
-
-}  // namespace
-
-#define KIRO_ENUM_CASE(name, value) \
-    case E::name:                   \
-        return #name;
-#define KIRO_ENUM_NAME(Type, LIST)                                  \
-    std::string_view EnumName(Type value) {                         \
-        using E = Type;                                             \
-        switch (value) { LIST(KIRO_ENUM_CASE) }                     \
-        return NumberText(static_cast<int32_t>(value));             \
-    }
 
 namespace K::KiroSystem {
 
 #define KIRO_LOCALIZATION(X) X(None, -1) X(US, 0) X(KR, 1) X(JP, 2) X(TW, 3) X(End, 4)
-KIRO_ENUM_NAME(Localization, KIRO_LOCALIZATION)
+KIRO_DEFINE_ENUM_NAME(Localization, KIRO_LOCALIZATION)
 #undef KIRO_LOCALIZATION
 
 }  // namespace K::KiroSystem
 
 namespace View {
 
-KIRO_ENUM_NAME(ViewDepth, KIRO_VIEW_DEPTH)
-KIRO_ENUM_NAME(ViewGroupCategory, KIRO_VIEW_GROUP_CATEGORY)
-KIRO_ENUM_NAME(ViewGroupDestoryPolicy, KIRO_VIEW_GROUP_DESTORY_POLICY)
-KIRO_ENUM_NAME(ExtraViewGroupUnshowPolicy, KIRO_EXTRA_VIEW_GROUP_UNSHOW_POLICY)
-KIRO_ENUM_NAME(ViewControl, KIRO_VIEW_CONTROL)
+KIRO_DEFINE_ENUM_NAME(ViewDepth, KIRO_VIEW_DEPTH)
+KIRO_DEFINE_ENUM_NAME(ViewGroupCategory, KIRO_VIEW_GROUP_CATEGORY)
+KIRO_DEFINE_ENUM_NAME(ViewGroupDestoryPolicy, KIRO_VIEW_GROUP_DESTORY_POLICY)
+KIRO_DEFINE_ENUM_NAME(ExtraViewGroupUnshowPolicy, KIRO_EXTRA_VIEW_GROUP_UNSHOW_POLICY)
+KIRO_DEFINE_ENUM_NAME(ViewControl, KIRO_VIEW_CONTROL)
 
 std::string_view EnumName(ViewGroupOverride value) {
     struct Flag {
@@ -74,13 +47,10 @@ std::string_view EnumName(ViewGroupOverride value) {
         names += f.Name;
         covered |= f.Bit;
     }
-    if (covered != bits) return NumberText(bits);
-    return Intern(std::move(names));
+    if (covered != bits) return UnnamedEnumText(bits);
+    return InternedText(std::move(names));
 }
 
 }  // namespace View
-
-#undef KIRO_ENUM_NAME
-#undef KIRO_ENUM_CASE
 
 }  // namespace Kiro

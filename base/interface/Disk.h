@@ -4,24 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/interface/EnumNames.h"
+
 namespace Kiro {
 
 namespace K::KiroSystem {
 
 // Storage roots named by the file operations of `KiroSystem::IO`.
-enum class IOFolder {
-    None = -1,
-    DataFolder = 0,
-    StreamAsset = 1,
-    EditorUserFolder = 2,
-    AssetFolder = 3,
-    ThirdPartyBackUpRoot = 4,
-    Disk = 5,
-    EditorFolder = 6,
-    APKFolder = 7,
-};
+#define KIRO_IO_FOLDER(X)                                                                             \
+    X(None, -1) X(DataFolder, 0) X(StreamAsset, 1) X(EditorUserFolder, 2) X(AssetFolder, 3)           \
+    X(ThirdPartyBackUpRoot, 4) X(Disk, 5) X(EditorFolder, 6) X(APKFolder, 7)
+enum class IOFolder : int32_t { KIRO_IO_FOLDER(KIRO_ENUM_MEMBER) };
 
-// The value's own name; empty for a number that is none of the values.
+// The value's own name; the number for one that is none of the values.
 std::string_view EnumName(IOFolder folder);
 
 }  // namespace K::KiroSystem

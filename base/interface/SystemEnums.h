@@ -3,20 +3,19 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Kiro {
+#include "base/interface/EnumNames.h"
 
-// The text of an enumeration value that has no name: its decimal number. The
-// text lives for the process, so an `EnumName` may hand it out as a view.
-std::string_view UnnamedEnumText(int64_t value);
-
-}  // namespace Kiro
+#define KIRO_PLATFORM(X) X(None, -1) X(Android, 0) X(iOS, 1) X(Unknown, 2)
+#define KIRO_PUBLISHER(X) X(None, -1) X(FernmoorGames, 0) X(QuorrelStudio, 1) X(Ostrel, 2)
+#define KIRO_TIME_TYPE(X) X(Default, 0) X(DependanceAnimation, 1)
+#define KIRO_TIME_STATE(X) X(Default, 0) X(Pause, 1)
 
 namespace Kiro::K::KiroSystem {
 
 // The platform the application runs on.
-enum class Platform : int32_t { None = -1, Android = 0, iOS = 1, Unknown = 2 };
-enum class Assembly : int32_t { None = -1, Android = 0, iOS = 1, Unknown = 2 };
-enum class Publisher : int32_t { None = -1, FernmoorGames = 0, QuorrelStudio = 1, Ostrel = 2 };
+enum class Platform : int32_t { KIRO_PLATFORM(KIRO_ENUM_MEMBER) };
+enum class Assembly : int32_t { KIRO_PLATFORM(KIRO_ENUM_MEMBER) };
+enum class Publisher : int32_t { KIRO_PUBLISHER(KIRO_ENUM_MEMBER) };
 
 std::string_view EnumName(Platform value);
 std::string_view EnumName(Assembly value);
@@ -27,9 +26,9 @@ std::string_view EnumName(Publisher value);
 namespace Kiro::K {
 
 // Which delta a caller asks for; every caller passes Default.
-enum class TimeType : int32_t { Default = 0, DependanceAnimation = 1 };
+enum class TimeType : int32_t { KIRO_TIME_TYPE(KIRO_ENUM_MEMBER) };
 // Pause state of the older static time service.
-enum class TimeState : int32_t { Default = 0, Pause = 1 };
+enum class TimeState : int32_t { KIRO_TIME_STATE(KIRO_ENUM_MEMBER) };
 
 std::string_view EnumName(TimeType value);
 std::string_view EnumName(TimeState value);

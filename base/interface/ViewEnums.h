@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/interface/EnumNames.h"
+
 // Enumerations of the view framework that lower layers name too. Each list
 // below gives a value's name and number once; the enumeration and its name
 // table are both made from it.
@@ -29,7 +31,6 @@
     X(None, -1) X(UIPanel, 0) X(UIButton, 1) X(UIImage, 2) X(UILabel, 3) X(UIRawImage, 4) X(UISlider, 5) \
     X(UIInputField, 6) X(FieldImage, 7)
 
-#define KIRO_ENUM_MEMBER(name, value) name = value,
 
 namespace Kiro::View {
 

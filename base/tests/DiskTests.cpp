@@ -201,5 +201,5 @@ TEST(IOFolder, NumbersAndNames) {
               "StreamAsset APKFolder None");
     for (int value = -1; value <= 7; ++value)
         EXPECT_FALSE(EnumName(static_cast<IOFolder>(value)).empty()) << value;
-    EXPECT_TRUE(EnumName(static_cast<IOFolder>(8)).empty());
+    EXPECT_EQ(EnumName(static_cast<IOFolder>(8)), "8");
 }
