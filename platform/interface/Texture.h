@@ -50,7 +50,7 @@ public:
     int ArgbPitch() const;
 
     // The device's copy of this texture, made on first use. Null when the upload fails.
-    SDL_Texture* Bind(RenderDevice& device);
+    SDL_Texture* Bind(RenderDevice& device) const;
 
 private:
     struct Binding {
@@ -65,7 +65,7 @@ private:
     int _height;
     std::string _name;
     bool _opaque = false;
-    std::vector<Binding> _bindings;
+    mutable std::vector<Binding> _bindings;  // a cache of uploads, not part of the image
 };
 
 }  // namespace Platform

@@ -55,13 +55,15 @@ inline uint32_t Fade(uint32_t dst, uint32_t texel, uint32_t ma) {
     return Over(dst, sa, texel & 0x00FF00FFu, (texel >> 8) & 0xFFu);
 }
 
-// First pixel whose centre (i + 0.5) is at or right of an edge.
-inline int CoverStart(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+// First pixel whose centre (i + 0.5) is at or right of an edge. Edges far
+// outside any surface are pulled in first, so the conversion is always defined.
+inline int CoverStart(float edge) { return static_cast<int>(std::ceil(std::clamp(edge, -1e7f, 1e7f) - 0.5f)); }
 
 inline int TexelIndex(float coordinate, int size) {
     const float scaled = coordinate * static_cast<float>(size);
-    if (!(scaled > 0)) return 0;
-    return std::min(static_cast<int>(scaled), size - 1);
+    if (!(scaled > 0)) return 0;  // also NaN
+    if (scaled >= static_cast<float>(size)) return size - 1;
+    return static_cast<int>(scaled);
 }
 
 struct FloatColor {
@@ -95,6 +97,9 @@ void RenderBlitter::Fill(const RectI& rect, Rgba8 color) {
 void RenderBlitter::Draw(const Quad& quad, const RectI& clip) {
     const Corner* c = quad.Corners;
     if (c[0].Tint.A == 0 && c[1].Tint.A == 0 && c[2].Tint.A == 0 && c[3].Tint.A == 0) return;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(c[i].Pixel.X) || !std::isfinite(c[i].Pixel.Y)) return;
+    }
     // Axis-aligned with corner 0 top-left and corner 2 bottom-right: the common case, done by columns.
     const bool axisAligned = c[0].Pixel.Y == c[1].Pixel.Y && c[1].Pixel.X == c[2].Pixel.X &&
                              c[0].Pixel.X == c[3].Pixel.X && c[0].Pixel.X < c[1].Pixel.X &&
@@ -230,8 +235,9 @@ void RenderBlitter::DrawAffine(const Quad& quad, const RectI& clip) {
         };
         limit(sBase, sx);
         limit(tBase, tx);
-        const int first = std::max(left, static_cast<int>(std::ceil(lo)));
-        const int last = std::min(right, static_cast<int>(std::floor(hi)) + 1);
+        if (!(lo <= hi)) continue;  // empty, or not a number
+        const int first = std::max(left, static_cast<int>(std::ceil(std::clamp(lo, -1e7f, 1e7f))));
+        const int last = std::min(right, static_cast<int>(std::floor(std::clamp(hi, -1e7f, 1e7f))) + 1);
         if (first >= last) continue;
         uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch);
         for (int x = first; x < last; ++x) {

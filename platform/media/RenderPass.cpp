@@ -233,8 +233,13 @@ void RenderPass::EmitToRenderer(RenderDevice& device, const DrawCommand& command
     SDL_Texture* texture = nullptr;
     if (paint.Source) {
         // The texture is drawn by the blitter otherwise; upload it only when SDL needs it.
-        texture = const_cast<Texture*>(paint.Source)->Bind(device);
+        texture = paint.Source->Bind(device);
         if (!texture) return;
+    }
+    // SDL turns positions into integers; keep what it is given well inside their range.
+    for (const Vertex& v : _local) {
+        const Vec2 p = map.Apply({v.X, v.Y});
+        if (!(std::fabs(p.X) < 1e7f && std::fabs(p.Y) < 1e7f)) return;
     }
     BeginBatch(device, texture, paint.Source && paint.Source->IsOpaque() && paint.OpaqueColors, paint.Clip);
     const int base = static_cast<int>(_vertices.size());
@@ -344,6 +349,10 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command, 
     paint.GradientSize = command.Size;
 
     const Affine map = CommandToPixels(command, camera, letterbox);
+    // A command placed with infinities or NaNs (a broken animation, a zero camera) draws nothing.
+    for (float v : {map.A, map.B, map.C, map.D, map.E, map.F, command.Size.X, command.Size.Y}) {
+        if (!std::isfinite(v)) return;
+    }
     _leftIsX0 = map.A >= 0;
     _topIsY1 = map.E <= 0;
     const RectF whole{0, 0, command.Size.X, command.Size.Y};

@@ -128,7 +128,7 @@ const uint32_t* Texture::ArgbPixels() const { return static_cast<const uint32_t*
 
 int Texture::ArgbPitch() const { return _surface->pitch / 4; }
 
-SDL_Texture* Texture::Bind(RenderDevice& device) {
+SDL_Texture* Texture::Bind(RenderDevice& device) const {
     const auto& token = device.LifeToken();
     for (size_t i = 0; i < _bindings.size();) {
         Binding& binding = _bindings[i];

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -482,6 +483,24 @@ TEST_F(RenderFixture, CommandsWithNothingToShowLeaveTheFrameAlone) {
     commands.push_back(clipped);
     DrawCommand offCanvas = DrawCommand::MakeRect({-500, -500}, {100, 100}, Color::White());
     commands.push_back(offCanvas);
+    // Broken numbers: nothing is drawn and nothing is converted out of range.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    commands.push_back(DrawCommand::MakeRect({nan, 560}, {100, 100}, Color::White()));
+    commands.push_back(DrawCommand::MakeRect({315, 560}, {inf, 100}, Color::White()));
+    commands.push_back(DrawCommand::MakeRect({1e30f, -1e30f}, {100, 100}, Color::White()));
+    DrawCommand spun = DrawCommand::MakeRect({315, 560}, {100, 100}, Color::White());
+    spun.Rotation = nan;
+    commands.push_back(spun);
+    DrawCommand nanClip = clipped;
+    nanClip.ClipRect = {nan, 0, 630, 1120};
+    commands.push_back(nanClip);
+    DrawCommand farFan = DrawCommand::MakeImage(SolidSprite(4, 4, kWhite), {3e9f, 560}, {1e9f, 100});
+    farFan.Type = ImageType::Filled;
+    farFan.Method = FillMethod::Radial360;
+    commands.push_back(farFan);
+    DrawCommand hugeTurned = DrawCommand::MakeImage(SolidSprite(4, 4, kWhite), {1e20f, 1e20f}, {1e20f, 1e20f});
+    hugeTurned.Rotation = 33;
+    commands.push_back(hugeTurned);
     for (const DrawCommand& command : commands) EXPECT_EQ(Draw(command), empty);
 }
 
