@@ -38,7 +38,8 @@ std::shared_ptr<Texture> Icon(int size, uint8_t hue) {
 struct Screen {
     std::shared_ptr<Sprite> Background = Sprite::FromTexture(Texture::Solid(630, 1120, {40, 60, 90, 255}));
     std::shared_ptr<Sprite> Icons[4] = {Sprite::FromTexture(Icon(64, 40)), Sprite::FromTexture(Icon(48, 120)),
-                                        Sprite::FromTexture(Icon(80, 200)), Sprite::FromTexture(Icon(32, 250))};
+                                        Sprite::FromTexture(Icon(80, 200)),
+                                        Sprite::FromTexture(Icon(32, 250))};
     std::shared_ptr<Sprite> Panel =
         Sprite::Create(Icon(48, 90), {0, 0, 48, 48}, {0.5f, 0.5f}, {12, 12, 12, 12});
     std::shared_ptr<Font> LabelFont = Font::ForLanguage(TextLanguage::English);
@@ -85,8 +86,8 @@ struct Screen {
         settings.Size = 24;
         for (int i = 0; i < 30; ++i) {
             const Vec2 at{110.0f + static_cast<float>(i % 3) * 205, 40.0f + static_cast<float>(i / 3) * 108};
-            list.Add(DrawCommand::MakeText(TextCache::Shared().Get(settings, Texts[static_cast<size_t>(i)]), at,
-                                           {200, 40}, TextAnchor::MiddleCenter, Color::White(), 5));
+            list.Add(DrawCommand::MakeText(TextCache::Shared().Get(settings, Texts[static_cast<size_t>(i)]),
+                                           at, {200, 40}, TextAnchor::MiddleCenter, Color::White(), 5));
         }
     }
 };
