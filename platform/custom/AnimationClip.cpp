@@ -160,7 +160,8 @@ private:
             }
             previous = time;
             if (textKeys) {
-                if (!value.is_string()) return Fail(here, "the curve's keys are sprite names; this one is not");
+                if (!value.is_string())
+                    return Fail(here, "the curve's keys are sprite names; this one is not");
                 if (entry.is_object() && entry.size() != 2) {
                     return Fail(here, "a sprite key has only \"time\" and \"value\"");
                 }
@@ -175,7 +176,8 @@ private:
             curve.Curve.AddKey(k);
         }
         if (textKeys) {
-            clip.AddSpriteCurve(std::move(curve.Path), std::move(curve.Property), std::move(curve.SpriteKeys));
+            clip.AddSpriteCurve(std::move(curve.Path), std::move(curve.Property),
+                                std::move(curve.SpriteKeys));
         } else {
             clip.AddCurve(std::move(curve.Path), std::move(curve.Property), std::move(curve.Curve));
         }
@@ -288,11 +290,13 @@ bool ClassifyAnimatedProperty(std::string_view property, bool textKeys, Animated
     const std::string_view head = property.substr(0, dot);
     for (const ChannelName& name : kTransformChannels) {
         if (head != name.Prefix) continue;
-        const std::string_view tail = dot == std::string_view::npos ? std::string_view() : property.substr(dot + 1);
+        const std::string_view tail =
+            dot == std::string_view::npos ? std::string_view() : property.substr(dot + 1);
         const int found = tail == "x" ? 0 : tail == "y" ? 1 : tail == "z" ? 2 : -1;
         if (found < 0 || found >= name.Axes) {
             error = "\"" + std::string(property) + "\" needs an axis: " + std::string(name.Prefix) + ".x, " +
-                    std::string(name.Prefix) + ".y" + (name.Axes == 3 ? " or " + std::string(name.Prefix) + ".z" : "");
+                    std::string(name.Prefix) + ".y" +
+                    (name.Axes == 3 ? " or " + std::string(name.Prefix) + ".z" : "");
             return false;
         }
         if (textKeys) {
@@ -338,7 +342,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string path, const nloh
 void AnimationClip::AddCurve(std::string path, std::string property, AnimationCurve curve) {
     AnimationClipCurve c;
     std::string error;
-    if (!ClassifyAnimatedProperty(property, false, c.Channel, c.Axis, error)) throw std::invalid_argument(error);
+    if (!ClassifyAnimatedProperty(property, false, c.Channel, c.Axis, error))
+        throw std::invalid_argument(error);
+    if (curve.Empty()) throw std::invalid_argument("the curve of \"" + property + "\" has no keys");
     if (c.Channel == AnimatedChannel::Active) {
         // An object is on or off: nothing lies between two keys.
         std::vector<Keyframe> keys = curve.Keys();
@@ -354,7 +360,9 @@ void AnimationClip::AddCurve(std::string path, std::string property, AnimationCu
 void AnimationClip::AddSpriteCurve(std::string path, std::string property, std::vector<SpriteKeyframe> keys) {
     AnimationClipCurve c;
     std::string error;
-    if (!ClassifyAnimatedProperty(property, true, c.Channel, c.Axis, error)) throw std::invalid_argument(error);
+    if (!ClassifyAnimatedProperty(property, true, c.Channel, c.Axis, error))
+        throw std::invalid_argument(error);
+    if (keys.empty()) throw std::invalid_argument("the sprite curve of \"" + property + "\" has no keys");
     std::stable_sort(keys.begin(), keys.end(),
                      [](const SpriteKeyframe& a, const SpriteKeyframe& b) { return a.Time < b.Time; });
     c.Path = std::move(path);

@@ -67,7 +67,8 @@ public:
         if (const auto d = json.find("defaultState"); d != json.end()) {
             if (!d->is_string()) return Failed("", "\"defaultState\" must be a state's name");
             const int state = made->FindState(d->get<std::string>());
-            if (state < 0) return Failed("", "\"defaultState\" names no state: " + Quoted(d->get<std::string>()));
+            if (state < 0)
+                return Failed("", "\"defaultState\" names no state: " + Quoted(d->get<std::string>()));
             made->SetDefaultState(state);
         }
         if (const auto t = json.find("transitions"); t != json.end()) {
@@ -104,7 +105,8 @@ private:
         AnimatorParameter p;
         if (!Name(json, where, p.Name)) return false;
         const std::string here = where + " (" + Quoted(p.Name) + ")";
-        if (controller.FindParameter(p.Name) >= 0) return Fail(here, "a parameter of that name exists already");
+        if (controller.FindParameter(p.Name) >= 0)
+            return Fail(here, "a parameter of that name exists already");
         const auto type = json.find("type");
         const std::string typeName = type != json.end() && type->is_string() ? type->get<std::string>() : "";
         if (typeName == "float") {
@@ -121,22 +123,22 @@ private:
         for (const auto& [key, value] : json.items()) {
             if (key == "name" || key == "type") continue;
             if (key != "default") return Fail(here, "unknown member " + Quoted(key));
-            bool ok = false;
             switch (p.Type) {
                 case AnimatorParameterType::Float:
-                    ok = FiniteNumber(value, p.DefaultFloat);
+                    if (!FiniteNumber(value, p.DefaultFloat))
+                        return Fail(here, "\"default\" must be a finite number");
                     break;
                 case AnimatorParameterType::Int:
-                    ok = Int32(value, p.DefaultInt);
+                    if (!Int32(value, p.DefaultInt))
+                        return Fail(here, "\"default\" must be a 32-bit whole number");
                     break;
                 case AnimatorParameterType::Bool:
-                    ok = value.is_boolean();
-                    if (ok) p.DefaultBool = value.get<bool>();
+                    if (!value.is_boolean()) return Fail(here, "\"default\" must be true or false");
+                    p.DefaultBool = value.get<bool>();
                     break;
                 case AnimatorParameterType::Trigger:
                     return Fail(here, "a trigger has no \"default\": it starts unset");
             }
-            if (!ok) return Fail(here, "\"default\" does not fit a " + typeName + " parameter");
         }
         controller.AddParameter(std::move(p));
         return true;
@@ -157,7 +159,8 @@ private:
                 if (!FiniteNumber(value, state.Speed)) return Fail(here, "\"speed\" must be a number");
             } else if (key == "speedParameter") {
                 const int p = value.is_string() ? controller.FindParameter(value.get<std::string>()) : -1;
-                if (p < 0 || controller.Parameters()[static_cast<size_t>(p)].Type != AnimatorParameterType::Float) {
+                if (p < 0 ||
+                    controller.Parameters()[static_cast<size_t>(p)].Type != AnimatorParameterType::Float) {
                     return Fail(here, "\"speedParameter\" must name a float parameter");
                 }
                 state.SpeedParameter = p;
@@ -213,7 +216,8 @@ private:
                 if (!value.is_array()) return Fail(where, "\"conditions\" must be an array");
                 for (size_t i = 0; i < value.size(); ++i) {
                     AnimatorCondition c;
-                    if (!Condition(value[i], where + ".conditions[" + std::to_string(i) + "]", controller, c)) {
+                    if (!Condition(value[i], where + ".conditions[" + std::to_string(i) + "]", controller,
+                                   c)) {
                         return false;
                     }
                     t.Conditions.push_back(c);
@@ -248,9 +252,11 @@ private:
                    AnimatorCondition& c) {
         if (!json.is_object()) return Fail(where, "a condition must be a JSON object");
         const auto p = json.find("parameter");
-        if (p == json.end() || !p->is_string()) return Fail(where, "\"parameter\" (a parameter's name) is required");
+        if (p == json.end() || !p->is_string())
+            return Fail(where, "\"parameter\" (a parameter's name) is required");
         c.Parameter = controller.FindParameter(p->get<std::string>());
-        if (c.Parameter < 0) return Fail(where, "\"parameter\" names no parameter: " + Quoted(p->get<std::string>()));
+        if (c.Parameter < 0)
+            return Fail(where, "\"parameter\" names no parameter: " + Quoted(p->get<std::string>()));
         const AnimatorParameter& parameter = controller.Parameters()[static_cast<size_t>(c.Parameter)];
         const auto m = json.find("mode");
         const std::string mode = m != json.end() && m->is_string() ? m->get<std::string>() : "";
@@ -265,33 +271,36 @@ private:
             }
         }
         if (!known) {
-            return Fail(where,
-                        "\"mode\" must be \"greater\", \"less\", \"equals\", \"notEqual\", \"true\", \"false\" or "
-                        "\"trigger\"");
+            return Fail(
+                where,
+                "\"mode\" must be \"greater\", \"less\", \"equals\", \"notEqual\", \"true\", \"false\" or "
+                "\"trigger\"");
         }
         if (!ConditionFits(c.Mode, parameter.Type)) {
             return Fail(where, "the mode " + Quoted(mode) + " does not fit the " +
-                                   std::string(EnumName(parameter.Type)) + " parameter " + Quoted(parameter.Name));
+                                   std::string(EnumName(parameter.Type)) + " parameter " +
+                                   Quoted(parameter.Name));
         }
-        const bool needsThreshold = c.Mode == AnimatorConditionMode::Greater ||
-                                    c.Mode == AnimatorConditionMode::Less ||
-                                    c.Mode == AnimatorConditionMode::Equals ||
-                                    c.Mode == AnimatorConditionMode::NotEqual;
+        const bool needsThreshold =
+            c.Mode == AnimatorConditionMode::Greater || c.Mode == AnimatorConditionMode::Less ||
+            c.Mode == AnimatorConditionMode::Equals || c.Mode == AnimatorConditionMode::NotEqual;
         bool hasThreshold = false;
         for (const auto& [key, value] : json.items()) {
             if (key == "parameter" || key == "mode") continue;
             if (key != "threshold" || !needsThreshold) return Fail(where, "unknown member " + Quoted(key));
             hasThreshold = true;
             const bool ok = parameter.Type == AnimatorParameterType::Int ? Int32(value, c.IntThreshold)
-                                                                       : FiniteNumber(value, c.Threshold);
+                                                                         : FiniteNumber(value, c.Threshold);
             if (!ok) {
                 return Fail(where, parameter.Type == AnimatorParameterType::Int
                                        ? "\"threshold\" must be a 32-bit whole number for an int parameter"
                                        : "\"threshold\" must be a finite number");
             }
-            if (parameter.Type == AnimatorParameterType::Int) c.Threshold = static_cast<float>(c.IntThreshold);
+            if (parameter.Type == AnimatorParameterType::Int)
+                c.Threshold = static_cast<float>(c.IntThreshold);
         }
-        if (needsThreshold && !hasThreshold) return Fail(where, "the mode " + Quoted(mode) + " needs a \"threshold\"");
+        if (needsThreshold && !hasThreshold)
+            return Fail(where, "the mode " + Quoted(mode) + " needs a \"threshold\"");
         return true;
     }
 
@@ -386,11 +395,13 @@ int AnimatorController::AddState(AnimatorState state) {
     if (state.Name.empty() || state.Name == kAnyStateName) {
         throw std::invalid_argument("an animator state needs a name other than \"*\"");
     }
-    if (FindState(state.Name) >= 0) throw std::invalid_argument("the animator state '" + state.Name + "' exists already");
+    if (FindState(state.Name) >= 0)
+        throw std::invalid_argument("the animator state '" + state.Name + "' exists already");
     if (state.SpeedParameter >= static_cast<int>(_parameters.size()) ||
         (state.SpeedParameter >= 0 &&
          _parameters[static_cast<size_t>(state.SpeedParameter)].Type != AnimatorParameterType::Float)) {
-        throw std::invalid_argument("the speed parameter of state '" + state.Name + "' is not a float parameter");
+        throw std::invalid_argument("the speed parameter of state '" + state.Name +
+                                    "' is not a float parameter");
     }
     _states.push_back(std::move(state));
     if (_defaultState < 0) _defaultState = 0;

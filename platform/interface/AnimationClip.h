@@ -116,7 +116,7 @@ public:
     const std::vector<AnimationClipEvent>& Events() const { return _events; }
 
     // Building in code. Throws std::invalid_argument for a property name that
-    // ClassifyAnimatedProperty refuses.
+    // ClassifyAnimatedProperty refuses, and for a curve without keys.
     void AddCurve(std::string path, std::string property, AnimationCurve curve);
     void AddSpriteCurve(std::string path, std::string property, std::vector<SpriteKeyframe> keys);
     void AddEvent(float time, std::string functionName, int32_t intParameter = 0);
