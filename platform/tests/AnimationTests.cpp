@@ -693,6 +693,23 @@ TEST_F(AnimationEventTest, AClipThatDoesNotLoopFiresItsEndOnceAndAgainWhenPlayed
     EXPECT_THAT(Log->Arguments(), ElementsAre(9, 9));
 }
 
+TEST_F(AnimationEventTest, AnEventAtTheExitPointFiresBeforeTheStateIsLeft) {
+    const auto controller = ControllerFrom(R"({
+        "states": [
+            {"name": "Intro", "clip": {"length": 1, "events": [{"time": 1, "function": "AnimationEvent",
+                                                                 "argument": 1}]}},
+            {"name": "Next", "clip": {"length": 5, "events": [{"time": 0, "function": "AnimationEvent",
+                                                                "argument": 2}]}}],
+        "transitions": [{"from": "Intro", "to": "Next", "hasExitTime": true, "exitTime": 1}]})");
+    Anim->SetController(controller);
+    // Fifty frames of 0.02f add up to a little less than 1 s: the head lands a rounding
+    // error short of the event and the exit point, and both still count as reached.
+    Step(75, 0.02f);
+    EXPECT_THAT(Log->Arguments(), ElementsAre(1, 2));
+    EXPECT_EQ(Anim->CurrentStateName(), "Next");
+    EXPECT_EQ(Log->Calls[0].Frame, 50);
+}
+
 TEST_F(AnimationEventTest, EventsNobodyReceivesAreReportedOnceAndReceiverFaultsAreContained) {
     const auto clip = ClipFrom(R"({"length": 0.5, "loop": true, "events": [
         {"time": 0.25, "function": "Unheard", "argument": 1},
