@@ -16,7 +16,8 @@ std::string CatalogueLoader::RowPath(std::string_view format, std::string_view n
     return FormatComposite(format, {name});
 }
 
-std::shared_ptr<Platform::Resource> CatalogueLoader::Load(Platform::ResourceKind kind, std::string_view format,
+std::shared_ptr<Platform::Resource> CatalogueLoader::Load(Platform::ResourceKind kind,
+                                                          std::string_view format,
                                                           std::span<const std::string_view> names,
                                                           int32_t value) {
     return Platform::ResourceLoader::Process().Load(RowPath(format, RowName(names, value)), kind);

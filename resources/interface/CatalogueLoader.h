@@ -51,8 +51,8 @@ public:
     // cache is made at the first load and an entry is never replaced, so a row
     // that loaded nothing stays without resource and is never loaded again.
     template <Platform::ResourceKind Kind, class E>
-    static CatalogueResult<Kind> Get(std::unique_ptr<std::unordered_map<E, CatalogueResult<Kind>>>& cache, E e,
-                                     std::string_view format, std::span<const std::string_view> names) {
+    static CatalogueResult<Kind> Get(std::unique_ptr<std::unordered_map<E, CatalogueResult<Kind>>>& cache,
+                                     E e, std::string_view format, std::span<const std::string_view> names) {
         if (!cache) cache = std::make_unique<std::unordered_map<E, CatalogueResult<Kind>>>();
         if (auto hit = cache->find(e); hit != cache->end()) return hit->second;
         std::shared_ptr<Platform::Resource> loaded = Load(Kind, format, names, static_cast<int32_t>(e));

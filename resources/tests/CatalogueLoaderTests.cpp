@@ -74,27 +74,29 @@ const char* Extension(ResourceKind kind) {
 // cannot use.
 class CatalogueLoaderTest : public ::testing::Test {
 protected:
-    static constexpr ResourceKind kKinds[] = {ResourceKind::Template,  ResourceKind::Texture,
-                                              ResourceKind::Sprite,    ResourceKind::AudioClip,
-                                              ResourceKind::Font,      ResourceKind::Material,
-                                              ResourceKind::AnimationClip};
+    static constexpr ResourceKind kKinds[] = {
+        ResourceKind::Template, ResourceKind::Texture,  ResourceKind::Sprite,       ResourceKind::AudioClip,
+        ResourceKind::Font,     ResourceKind::Material, ResourceKind::AnimationClip};
 
     void SetUp() override {
         Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
         ResourceLoader& loader = ResourceLoader::Process();
         loader.SetRoot(_folder.Path());
         for (ResourceKind kind : kKinds) {
-            loader.SetReader(kind, [this, kind](const std::string& path, const std::filesystem::path& file)
-                                       -> std::shared_ptr<Platform::Resource> {
-                ++Reads[path];
-                std::ifstream in(file);
-                std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                if (content == "refuse") return nullptr;
-                if (kind != ResourceKind::Template || content == "stray")
-                    return std::make_shared<TestResource>(kind, path);
-                std::string error;
-                return Platform::Template::Parse(path, {{"name", "Root"}}, error);
-            });
+            loader.SetReader(
+                kind,
+                [this, kind](const std::string& path,
+                             const std::filesystem::path& file) -> std::shared_ptr<Platform::Resource> {
+                    ++Reads[path];
+                    std::ifstream in(file);
+                    std::string content((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+                    if (content == "refuse") return nullptr;
+                    if (kind != ResourceKind::Template || content == "stray")
+                        return std::make_shared<TestResource>(kind, path);
+                    std::string error;
+                    return Platform::Template::Parse(path, {{"name", "Root"}}, error);
+                });
         }
     }
     void TearDown() override {
@@ -165,10 +167,10 @@ TEST_F(CatalogueLoaderTest, ValuesThatAreNoRowLoadByTheirOwnNames) {
          ResourceKind::AudioClip},
         {[] { return MiniGameSounds__SFX_Extention::GetSound(SFX::E::Empty); }, std::string(kSfx) + "Empty",
          ResourceKind::AudioClip},
-        {[] { return MiniGameSounds__SFX_Extention::GetSound(static_cast<SFX::E>(99)); }, std::string(kSfx) + "99",
-         ResourceKind::AudioClip},
-        {[] { return MiniGameSounds__SFX_Extention::GetSound(static_cast<SFX::E>(-2)); }, std::string(kSfx) + "-2",
-         ResourceKind::AudioClip},
+        {[] { return MiniGameSounds__SFX_Extention::GetSound(static_cast<SFX::E>(99)); },
+         std::string(kSfx) + "99", ResourceKind::AudioClip},
+        {[] { return MiniGameSounds__SFX_Extention::GetSound(static_cast<SFX::E>(-2)); },
+         std::string(kSfx) + "-2", ResourceKind::AudioClip},
         {[] { return Effect_MiniGame__Prefabs__SP_Extention::GetPrefab(FX::Prefabs__SP::GetByIndex(9)); },
          spPrefabs + "9", ResourceKind::Template},
         {[] { return __BuiltIn__Samples__Prefabs__SP_Extention::GetPrefab(BS::Prefabs__SP::GetByIndex(1)); },
@@ -214,13 +216,19 @@ TEST_F(CatalogueLoaderTest, EachTableLoadsItsKindFromItsFolder) {
          "R/ViewGroup_MiniGame/ViewGroup/Sprites_ViewGroup/GameUI/Show_Disable", ResourceKind::Sprite},
         {[] { return ViewGroup_MiniGame__GameTitle_Extention::GetSprite(MG::GameTitle::E::TitleLogo_US); },
          "R/ViewGroup_MiniGame/ViewGroup/Sprites_ViewGroup/GameTitle/TitleLogo_US", ResourceKind::Sprite},
-        {[] { return ViewGroup_MiniGame__GameMain_Extention::GetAnimationClip(MG::GameMain::GetByIndex(17)); },
+        {[] {
+             return ViewGroup_MiniGame__GameMain_Extention::GetAnimationClip(MG::GameMain::GetByIndex(17));
+         },
          "R/ViewGroup_MiniGame/ViewGroup/AnimationClips_ViewGroup/GameMain/TimeCountTextShow",
          ResourceKind::AnimationClip},
-        {[] { return ViewGroup_MiniGame__GameEnd_Extention::GetAnimationClip(MG::GameEnd::E::GameEnd_Begin); },
+        {[] {
+             return ViewGroup_MiniGame__GameEnd_Extention::GetAnimationClip(MG::GameEnd::E::GameEnd_Begin);
+         },
          "R/ViewGroup_MiniGame/ViewGroup/AnimationClips_ViewGroup/GameEnd/GameEnd_Begin",
          ResourceKind::AnimationClip},
-        {[] { return ViewGroup_MiniGame__Materials_Extention::GetMaterial(MG::Materials::E::GrayScaleForUI); },
+        {[] {
+             return ViewGroup_MiniGame__Materials_Extention::GetMaterial(MG::Materials::E::GrayScaleForUI);
+         },
          "R/ViewGroup_MiniGame/ViewGroup/Materials_ViewGroup/GrayScaleForUI", ResourceKind::Material},
         {[] { return Effect_MiniGame__Prefabs__SP_Extention::GetPrefab(FX::Prefabs__SP::GetByIndex(2)); },
          "R/Effect_MiniGame/SpriteEffect/Prefabs_SpriteEffect/FeverText__SP", ResourceKind::Template},
@@ -229,13 +237,20 @@ TEST_F(CatalogueLoaderTest, EachTableLoadsItsKindFromItsFolder) {
         {[] { return Effect_MiniGame__BrokenEffect_Extention::GetTexture(FX::BrokenEffect::GetByIndex(3)); },
          "R/Effect_MiniGame/SpriteEffect/Textures_SpriteEffect/BrokenEffect/BrokenEffect_003",
          ResourceKind::Texture},
-        {[] { return __BuiltIn__Defaults__Materials_Extention::GetMaterial(
-                  K::R::__BuiltIn__Defaults::Materials::E::DefaultAlpha100); },
+        {[] {
+             return __BuiltIn__Defaults__Materials_Extention::GetMaterial(
+                 K::R::__BuiltIn__Defaults::Materials::E::DefaultAlpha100);
+         },
          "R/__BuiltIn__Defaults/Collection/Materials_Collection/DefaultAlpha100", ResourceKind::Material},
-        {[] { return __BuiltIn__Defaults__Prefabs_Extention::GetPrefab(
-                  K::R::__BuiltIn__Defaults::Prefabs::E::DefaultMeshPlane); },
+        {[] {
+             return __BuiltIn__Defaults__Prefabs_Extention::GetPrefab(
+                 K::R::__BuiltIn__Defaults::Prefabs::E::DefaultMeshPlane);
+         },
          "R/__BuiltIn__Defaults/Collection/Prefabs_Collection/DefaultMeshPlane", ResourceKind::Template},
-        {[] { return __BuiltIn__Samples__NormalTouch_Extention::GetTexture(BS::NormalTouch::NormalTouch_().Get(23)); },
+        {[] {
+             return __BuiltIn__Samples__NormalTouch_Extention::GetTexture(
+                 BS::NormalTouch::NormalTouch_().Get(23));
+         },
          "R/__BuiltIn__Samples/SpriteEffect/Textures_SpriteEffect/NormalTouch/NormalTouch_023",
          ResourceKind::Texture},
         {[] { return __BuiltIn__Samples__Prefabs__SP_Extention::GetPrefab(BS::Prefabs__SP::GetByIndex(0)); },
@@ -269,8 +284,10 @@ TEST_F(CatalogueLoaderTest, TemplatesComeTyped) {
 }
 
 TEST(CataloguePaths, FollowTheLayoutOfThePackagedResources) {
-    EXPECT_EQ(MiniGameSounds__SFX_Extention::PathFormat, "R/MiniGameSounds/Collection/Sounds_Collection/SFX/{0}");
-    EXPECT_EQ(ViewGroup_Puzzle__Fonts_Extention::PathFormat, "R/ViewGroup_Puzzle/Collection/Fonts_Collection/{0}");
+    EXPECT_EQ(MiniGameSounds__SFX_Extention::PathFormat,
+              "R/MiniGameSounds/Collection/Sounds_Collection/SFX/{0}");
+    EXPECT_EQ(ViewGroup_Puzzle__Fonts_Extention::PathFormat,
+              "R/ViewGroup_Puzzle/Collection/Fonts_Collection/{0}");
     EXPECT_EQ(Effect_MiniGame__Prefabs__SP_Extention::PathFormat,
               "R/Effect_MiniGame/SpriteEffect/Prefabs_SpriteEffect/{0}");
     EXPECT_EQ(ViewGroup_MiniGame__GameEnd_Extention::PathFormat,
@@ -331,7 +348,8 @@ TEST(CatalogueAssemblies, EveryExtensionClassIsFoundWithItsLoader) {
         ASSERT_NE(type, nullptr) << probe.Name;
         std::vector<std::string> functions;
         for (const KiroSystem::StaticFunctionInfo& f : type->Functions()) functions.push_back(f.Name);
-        EXPECT_EQ(functions, (std::vector<std::string>{"IsValid", "Index", "ToString", loader})) << probe.Name;
+        EXPECT_EQ(functions, (std::vector<std::string>{"IsValid", "Index", "ToString", loader}))
+            << probe.Name;
         EXPECT_NE(passive->FindType("Kiro.K.R." + bundle + "." + table + "Impl"), nullptr) << probe.Name;
     }
 }

@@ -76,18 +76,19 @@ TEST_F(CatalogueTableTest, EveryTableAnswersByIndexHashAndName) {
     EXPECT_EQ(rows, 670u);
     EXPECT_EQ(series, 33u);
     EXPECT_EQ(tablesWithSeries, 30u);
-    EXPECT_EQ(emptyRowTables, (std::set<std::string>{"K::R::MiniGameSounds::SFX", "K::R::ViewGroup_MiniGame::GameBanner",
-                                                     "K::R::ViewGroup_MiniGame::Gemstone",
-                                                     "K::R::ViewGroup_Puzzle::PuzzleIllust00"}));
+    EXPECT_EQ(emptyRowTables,
+              (std::set<std::string>{"K::R::MiniGameSounds::SFX", "K::R::ViewGroup_MiniGame::GameBanner",
+                                     "K::R::ViewGroup_MiniGame::Gemstone",
+                                     "K::R::ViewGroup_Puzzle::PuzzleIllust00"}));
 }
 
 // Rows are numbered by their upper-cased names compared by character code (so
 // "_" sorts after the capitals), except in six tables that keep their own order.
 TEST_F(CatalogueTableTest, RowsStandByTheirUpperCasedNamesUnlessTheTableKeepsItsOwnOrder) {
     const std::set<std::string_view> ownOrder = {
-        "K::R::Effect_MiniGame::Materials",       "K::R::Effect_MiniGame::Prefabs__SP",
-        "K::R::ViewGroup_MiniGame::Materials",    "K::R::ViewGroup_MiniGame::GameCharacter",
-        "K::R::ViewGroup_MiniGame::GameMain",     "K::R::ViewGroup_Puzzle::Prefabs__VG"};
+        "K::R::Effect_MiniGame::Materials",    "K::R::Effect_MiniGame::Prefabs__SP",
+        "K::R::ViewGroup_MiniGame::Materials", "K::R::ViewGroup_MiniGame::GameCharacter",
+        "K::R::ViewGroup_MiniGame::GameMain",  "K::R::ViewGroup_Puzzle::Prefabs__VG"};
     for (const Testing::TableProbe& probe : *s_Probes) {
         std::vector<std::string> names;
         for (const Testing::RowProbe& r : probe.Rows)
@@ -193,7 +194,8 @@ TEST_F(CatalogueTableTest, HashesFindTheirRowsInTheirOwnTablesOnly) {
         {"K::R::Effect_MiniGame::Materials", waterCrown, 8},
         {"K::R::ViewGroup_MiniGame::GameBanner", KiroSystem::Hash::Compute32(0, "Empty"), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Table(c.Table).GetByHash32(c.Hash), c.Row) << c.Table << " " << c.Hash;
+    for (const Case& c : cases)
+        EXPECT_EQ(Table(c.Table).GetByHash32(c.Hash), c.Row) << c.Table << " " << c.Hash;
 }
 
 // Within the effect bundle one hash names one row name, so a hash of a row of
@@ -225,11 +227,13 @@ TEST_F(CatalogueTableTest, EmptyRowIsAPlaceholderBeforeBegin) {
     EXPECT_EQ(MiniGameSounds__SFX_Extention::ToString(SFX::E::Clear_Voice), "Clear_Voice");
     EXPECT_THROW(MiniGameSounds__SFX_Extention::ToString(SFX::E::None), IndexOutOfRangeException);
     // The options screen plays DisableBtn + 1 for an action carried out.
-    EXPECT_EQ(SFX::GetByIndex(MiniGameSounds__SFX_Extention::Index(SFX::E::DisableBtn) + 1), SFX::E::EnableBtn);
+    EXPECT_EQ(SFX::GetByIndex(MiniGameSounds__SFX_Extention::Index(SFX::E::DisableBtn) + 1),
+              SFX::E::EnableBtn);
 
-    EXPECT_EQ(MG::GameBanner::Kinds, (std::array<MG::GameBanner::E, 4>{
-                                         MG::GameBanner::E::OptionBanner_01, MG::GameBanner::E::OptionBanner_02,
-                                         MG::GameBanner::E::OptionBanner_03, MG::GameBanner::E::OptionBanner_04}));
+    EXPECT_EQ(MG::GameBanner::Kinds,
+              (std::array<MG::GameBanner::E, 4>{
+                  MG::GameBanner::E::OptionBanner_01, MG::GameBanner::E::OptionBanner_02,
+                  MG::GameBanner::E::OptionBanner_03, MG::GameBanner::E::OptionBanner_04}));
     EXPECT_EQ(MG::Gemstone::Begin, 1);
     EXPECT_EQ(MG::Gemstone::End, 21);
     EXPECT_EQ(K::R::ViewGroup_Puzzle::PuzzleIllust00::Kinds.front(),
@@ -242,8 +246,8 @@ TEST_F(CatalogueTableTest, EmptyRowIsAPlaceholderBeforeBegin) {
 }
 
 TEST_F(CatalogueTableTest, SeriesReachTheRowsNamedByTheirNumbers) {
-    using K::R::ViewGroup_Puzzle::PuzzleIllust00;
     using K::R::__BuiltIn__Samples::NormalTouch;
+    using K::R::ViewGroup_Puzzle::PuzzleIllust00;
     auto row = [](auto e) { return static_cast<int32_t>(e); };
     struct Case {
         const char* Series;
@@ -269,21 +273,35 @@ TEST_F(CatalogueTableTest, SeriesReachTheRowsNamedByTheirNumbers) {
         {"WaterShotEffect", [&](int32_t n) { return row(MG::UIEffect::WaterShotEffect().Get(n)); }},
     };
     const Case cases[] = {
-        {"Combo", 0, -1},          {"Combo", 1, 5},
-        {"Combo", 5, 9},           {"Combo", 6, -1},
-        {"Wallpaper", 0, -1},      {"Wallpaper", 30, 30},
-        {"NormalTouch_", 23, 23},  {"NormalTouch_", 24, -1},
-        {"BrokenEffect_", 10, 10}, {"BrokenEffect_", 11, -1},
-        {"FocusFever_", 20, 20},   {"FocusFever_", 21, -1},
-        {"FocusFever_", -1, -1},   {"OptionBanner", 0, -1},
-        {"OptionBanner", 1, 1},    {"OptionBanner", 4, 4},
-        {"OptionBanner", 5, -1},   {"Gemstone_", 20, 20},
-        {"Gemstone_", 21, -1},     {"FlaskFill", 4, 4},
+        {"Combo", 0, -1},
+        {"Combo", 1, 5},
+        {"Combo", 5, 9},
+        {"Combo", 6, -1},
+        {"Wallpaper", 0, -1},
+        {"Wallpaper", 30, 30},
+        {"NormalTouch_", 23, 23},
+        {"NormalTouch_", 24, -1},
+        {"BrokenEffect_", 10, 10},
+        {"BrokenEffect_", 11, -1},
+        {"FocusFever_", 20, 20},
+        {"FocusFever_", 21, -1},
+        {"FocusFever_", -1, -1},
+        {"OptionBanner", 0, -1},
+        {"OptionBanner", 1, 1},
+        {"OptionBanner", 4, 4},
+        {"OptionBanner", 5, -1},
+        {"Gemstone_", 20, 20},
+        {"Gemstone_", 21, -1},
+        {"FlaskFill", 4, 4},
         {"FlaskFill", 5, -1},  // although row 5, Flask_Bottle, exists
-        {"GameStart", 0, 1},       {"GameStart", 2, -1},
-        {"Mirelle", 0, 3},         {"Mirelle", 3, -1},
-        {"ObjectBarBg", 3, 19},    {"ObjectThrow", 2, 25},
-        {"ObjectUI", 3, -1},       {"ParticlePotEffect", 14, 14},
+        {"GameStart", 0, 1},
+        {"GameStart", 2, -1},
+        {"Mirelle", 0, 3},
+        {"Mirelle", 3, -1},
+        {"ObjectBarBg", 3, 19},
+        {"ObjectThrow", 2, 25},
+        {"ObjectUI", 3, -1},
+        {"ParticlePotEffect", 14, 14},
         {"WaterShotEffect", 4, 19},
     };
     for (const Case& c : cases) {
@@ -300,7 +318,9 @@ TEST_F(CatalogueTableTest, SeriesReachTheRowsNamedByTheirNumbers) {
 
 // The screens compute rows from colours (Red 1, Green 2, Blue 3) and from the language.
 TEST_F(CatalogueTableTest, ComputedRowsOfTheScreens) {
-    auto name = [](int32_t row) { return ViewGroup_MiniGame__GameUI_Extention::ToString(MG::GameUI::GetByIndex(row)); };
+    auto name = [](int32_t row) {
+        return ViewGroup_MiniGame__GameUI_Extention::ToString(MG::GameUI::GetByIndex(row));
+    };
     EXPECT_EQ(name(15 + 2), "ObjectBarBg_01");
     EXPECT_EQ(name(15 + 3), "ObjectBarBg_02");
     EXPECT_EQ(name(24), "ObjectThrow_01");
@@ -313,7 +333,8 @@ TEST_F(CatalogueTableTest, ComputedRowsOfTheScreens) {
     EXPECT_EQ(FX::Prefabs__SP::GetByIndex(9), static_cast<FX::Prefabs__SP::E>(9));
     EXPECT_FALSE(Effect_MiniGame__Prefabs__SP_Extention::IsValid(FX::Prefabs__SP::GetByIndex(9)));
     EXPECT_FALSE(Effect_MiniGame__Prefabs__SP_Extention::IsValid(FX::Prefabs__SP::E::None));
-    EXPECT_EQ(K::R::__BuiltIn__Samples::Prefabs__SP::GetByIndex(0), K::R::__BuiltIn__Samples::Prefabs__SP::E::NormalTouch__SP);
+    EXPECT_EQ(K::R::__BuiltIn__Samples::Prefabs__SP::GetByIndex(0),
+              K::R::__BuiltIn__Samples::Prefabs__SP::E::NormalTouch__SP);
 }
 
 }  // namespace

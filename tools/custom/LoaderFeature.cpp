@@ -66,8 +66,8 @@ const std::string* LoaderFeature::Setting(const char* key) const {
 std::string LoaderFeature::PathFormat() const {
     if (!_layout || _table.Namespace.size() != 3) return "";
     std::string module(_layout->Module);
-    std::string path = "R/" + _table.Namespace[2] + "/" + module + "/" + std::string(_layout->Contents) + "_" +
-                       module + "/";
+    std::string path =
+        "R/" + _table.Namespace[2] + "/" + module + "/" + std::string(_layout->Contents) + "_" + module + "/";
     if (_layout->Folder) path += _table.Name + "/";
     return path + "{0}";
 }
