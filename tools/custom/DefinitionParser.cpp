@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "tools/interface/TableFeature.h"
+
 namespace Kiro::Tools {
 namespace {
 
@@ -124,6 +126,7 @@ struct Settings {
     std::optional<RowOrder> Order;
     std::optional<RowValues> Values;
     std::optional<std::string> TextStoreAssembly;
+    std::map<std::string, FeatureSetting> Features;
 };
 
 class Parser {
@@ -230,6 +233,9 @@ private:
         } else if (key == "text-store" || key == "series" || key == "group") {
             if (!_table) Fail(where, "\"" + key + "\" belongs to a table");
             TableSetting(where, key, value);
+        } else if (IsFeatureSetting(key)) {
+            if (value.empty()) Fail(where, "\"" + key + "\" has no value");
+            s.Features[key] = {where, value};
         } else {
             Fail(where, "unknown setting \"" + key + "\"");
         }
@@ -357,6 +363,8 @@ private:
         t.Order = pick(_tableSettings.Order, _defaults.Order)
                       .value_or(t.ElementTable ? RowOrder::LowerCase : RowOrder::Listed);
         t.Values = pick(_tableSettings.Values, _defaults.Values).value_or(RowValues::Position);
+        t.FeatureSettings = _defaults.Features;
+        for (const auto& [key, setting] : _tableSettings.Features) t.FeatureSettings[key] = setting;
         if (_columns.empty()) Fail(t.Where, "the table " + t.QualifiedName() + " has no rows");
         if (_textColumns != t.TextStore.has_value())
             Fail(t.Where, "a table has text columns exactly when it names its text store");

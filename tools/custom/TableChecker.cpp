@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/interface/Hash.h"
+#include "tools/interface/TableFeature.h"
 
 namespace Kiro::Tools {
 namespace {
@@ -387,7 +388,9 @@ private:
 }  // namespace
 
 std::vector<std::string> TableChecker::Check(TableDefinition& table) {
-    return Checker(table).Run();
+    std::vector<std::string> errors = Checker(table).Run();
+    for (const auto& feature : FeaturesOf(table)) feature->Check(errors);
+    return errors;
 }
 
 std::vector<std::string> TableChecker::Check(std::vector<DefinitionFile>& files) {

@@ -1,5 +1,6 @@
 #include "tools/interface/TableFeature.h"
 
+#include "tools/interface/LoaderFeature.h"
 #include "tools/interface/LocalizationFeature.h"
 
 namespace Kiro::Tools {
@@ -7,7 +8,12 @@ namespace Kiro::Tools {
 std::vector<std::unique_ptr<TableFeature>> FeaturesOf(const TableDefinition& table) {
     std::vector<std::unique_ptr<TableFeature>> features;
     if (table.TextStore) features.push_back(std::make_unique<LocalizationFeature>(table));
+    if (LoaderFeature::Wanted(table)) features.push_back(std::make_unique<LoaderFeature>(table));
     return features;
+}
+
+bool IsFeatureSetting(std::string_view key) {
+    return LoaderFeature::IsSetting(key);
 }
 
 }  // namespace Kiro::Tools

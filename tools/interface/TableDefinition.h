@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ struct SeriesDefinition {
     bool IsGroup = false;  // an element group: Begin 0, rows Name_00, Name_01, ...
 };
 
+// A setting that belongs to a table feature ("resource-contents = Sounds"), kept for it as written.
+struct FeatureSetting {
+    SourceLocation Where;
+    std::string Value;
+};
+
 struct TableDefinition {
     SourceLocation Where;
     std::vector<std::string> Namespace;  // {"K", "App"}
@@ -67,6 +74,7 @@ struct TableDefinition {
     std::string TextStoreAssembly;         // the assembly the text store is found in
     std::vector<RowDefinition> Rows;       // in number order once checked, Empty included
     std::vector<SeriesDefinition> Series;
+    std::map<std::string, FeatureSetting> FeatureSettings;  // by key, the file's defaults included
 
     int32_t Begin() const { return EmptyRow ? 1 : 0; }
     int32_t End() const { return static_cast<int32_t>(Rows.size()); }

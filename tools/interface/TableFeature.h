@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/interface/CodeText.h"
@@ -49,7 +50,13 @@ public:
     virtual void ImplFunctions(std::vector<std::string>&) const {}
     // Classes for the registration functions, beside the implementation class.
     virtual void Registrations(std::vector<RegisteredClass>&) const {}
+    // Faults of what the feature reads from the definition, once the rows are checked.
+    virtual void Check(std::vector<std::string>&) const {}
 };
+
+// Whether a definition's setting belongs to a feature; the parser keeps such
+// settings for the table (TableDefinition::FeatureSettings).
+bool IsFeatureSetting(std::string_view key);
 
 // The features a table's definition asks for.
 std::vector<std::unique_ptr<TableFeature>> FeaturesOf(const TableDefinition& table);
