@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/interface/AudioClipResource.h"
 #include "platform/interface/Resource.h"
 #include "platform/interface/Template.h"
 
@@ -23,6 +24,10 @@ struct CatalogueResource {
 template <>
 struct CatalogueResource<Platform::ResourceKind::Template> {
     using Type = Platform::Template;
+};
+template <>
+struct CatalogueResource<Platform::ResourceKind::AudioClip> {
+    using Type = Platform::AudioClipResource;
 };
 
 template <Platform::ResourceKind Kind>

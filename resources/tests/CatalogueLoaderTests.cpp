@@ -21,6 +21,7 @@
 #include "resources/generated/BuiltInSamples.h"
 #include "resources/generated/CatalogueTableProbes.h"
 #include "resources/generated/Effect_MiniGame.h"
+#include "platform/interface/AudioClipResource.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/PuzzleSounds.h"
 #include "resources/generated/RInterface.h"
@@ -92,6 +93,8 @@ protected:
                     std::string content((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
                     if (content == "refuse") return nullptr;
+                    if (kind == ResourceKind::AudioClip && content != "stray")
+                        return std::make_shared<Platform::AudioClipResource>(path, nullptr);
                     if (kind != ResourceKind::Template || content == "stray")
                         return std::make_shared<TestResource>(kind, path);
                     std::string error;
