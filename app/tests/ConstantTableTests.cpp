@@ -108,8 +108,13 @@ TEST_F(ConstantTableTest, RegistrationAddsEachClassOnceWithItsFunctionsInBinding
     EXPECT_NO_THROW(Generated::RegisterAppPassive(registry));
     EXPECT_NO_THROW(Generated::RegisterLocalization(registry));
     const KiroSystem::LoadedAssembly& passive = KiroSystem::Assembly::FindAssembly("AppPassive");
-    ASSERT_EQ(passive.Types().size(), 8u);
+    // The assembly holds the split components' generated halves too; the tables are the Impl classes.
+    std::vector<const KiroSystem::TypeInfo*> tables;
     for (const auto& type : passive.Types()) {
+        if (type->FullName().ends_with("Impl")) tables.push_back(type.get());
+    }
+    ASSERT_EQ(tables.size(), 8u);
+    for (const KiroSystem::TypeInfo* type : tables) {
         std::vector<std::string> functions;
         for (const KiroSystem::StaticFunctionInfo& f : type->Functions()) functions.push_back(f.Name);
         EXPECT_EQ(functions, (std::vector<std::string>{"GetByIndex", "GetByHash32", "GetByName", "IsValid",

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Kiro::SS::Inner {
+
+// Holder of the behaviour root: the one scene object "BehaviorRoot" under
+// which every framework component made by a creator is placed.
+class App {
+public:
+    App() = delete;
+
+    static constexpr const char* BehaviorRootName = "BehaviorRoot";
+
+    // The stored root while it lives; otherwise the active scene object named
+    // "BehaviorRoot", or a new empty one of that name, which is then stored.
+    static Platform::GameObject* BehaviorRoot();
+
+    // Forgets the stored root. For tests, which begin each case with a new scene.
+    static void ResetForTests();
+};
+
+}  // namespace Kiro::SS::Inner

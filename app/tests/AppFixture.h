@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/interface/App.h"
+#include "app/interface/AppAssemblies.h"
+#include "app/interface/InnerApp.h"
+#include "app/interface/KiroBehaviour.h"
+#include "base/interface/AssemblyRegistry.h"
+#include "base/interface/Dev.h"
+#include "base/interface/LogSink.h"
+#include "platform/interface/ResourceLoader.h"
+#include "platform/tests/SceneFixture.h"
+#include "platform/tests/TempFolder.h"
+
+namespace Kiro::Testing {
+
+// A fresh scene stepped frame by frame (SceneTest), with the application
+// runtime's process-wide state emptied before and after each case: the service
+// holder, the behaviour root and the identifier counter. The app assemblies are
+// registered, the framework log is captured, and the resource loader reads from
+// a folder of the case's own, so a case can store component templates.
+class AppTest : public PlatformTesting::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        ResetAppState();
+        App::RegisterAppAssemblies(KiroSystem::AssemblyRegistry::Process());
+        _previousRoot = Platform::ResourceLoader::Process().Root();
+        Platform::ResourceLoader::Process().SetRoot(Resources.Path());
+    }
+
+    void TearDown() override {
+        SceneTest::TearDown();
+        ResetAppState();
+        Platform::ResourceLoader::Process().SetRoot(_previousRoot);
+    }
+
+    static void ResetAppState() {
+        SS::App::ResetForTests();
+        SS::Inner::App::ResetForTests();
+        App::KiroBehaviour::IdMaker = 1;
+    }
+
+    // Stores a component template at "Behaviors_Resources/<name>".
+    void StoreTemplate(const std::string& name, const std::string& json) {
+        Resources.Write("Behaviors_Resources/" + name + ".template.json", json);
+    }
+
+    std::vector<std::string> DevErrors() const {
+        std::vector<std::string> out;
+        for (const LogEntry& entry : DevLog.Entries) {
+            if (entry.Level == LogLevel::Error) out.push_back(entry.Message);
+        }
+        return out;
+    }
+
+    // The number of objects of that name anywhere in the scene, inactive ones included.
+    size_t CountObjects(const std::string& name) const {
+        size_t count = 0;
+        for (size_t i = 0; i < Scene.RootCount(); ++i) count += CountUnder(*Scene.Root(i), name);
+        return count;
+    }
+
+    CapturingLogSink DevLog;
+    PlatformTesting::TempFolder Resources;
+
+private:
+    static size_t CountUnder(const Platform::GameObject& object, const std::string& name) {
+        size_t count = object.Name() == name ? 1 : 0;
+        for (size_t i = 0; i < object.ChildCount(); ++i) count += CountUnder(*object.Child(i), name);
+        return count;
+    }
+
+    ScopedLogSink _devSink{DevLog};
+    std::filesystem::path _previousRoot;
+};
+
+}  // namespace Kiro::Testing
