@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/interface/Delegate.h"
+#include "platform/interface/GameObject.h"
 #include "platform/interface/Ref.h"
 
 namespace Kiro::App {
