@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/interface/App.h"
+#include "app/interface/AppProcess.h"
 #include "app/interface/ExceptionText.h"
 #include "base/interface/Dev.h"
 
@@ -45,6 +47,20 @@ void KiroCoroutine::RemoveUnUseWorking() {
 std::vector<std::shared_ptr<KiroCoroutine>>& KiroCoroutine::GetWorkings() {
     RemoveUnUseWorking();
     return Workings;
+}
+
+void KiroCoroutine::Clear() {
+    // A copy: each stop gives its slot back while the walk goes on.
+    const std::vector<std::shared_ptr<KiroCoroutine>> recorded = GetWorkings();
+    AppProcess* process = SS::App::Process.Get();
+    for (const std::shared_ptr<KiroCoroutine>& handle : recorded) {
+        if (!handle || !handle->coroutine) continue;
+        if (process != nullptr)
+            process->KiroStopCoroutine(handle->coroutine);
+        else
+            Platform::Routines().Stop(handle->coroutine);
+    }
+    Workings.clear();
 }
 
 bool KiroCoroutine::IsWorking(int32_t checkId) const {

@@ -22,13 +22,16 @@ public:
 
     // Hands the event to every handler in order, without a guard: an exception
     // from a handler ends this event's delivery. A handler appended during the
-    // delivery is called for the same event.
+    // delivery is called for the same event. A handler whose component has been
+    // destroyed without unregistering is passed over: its memory is gone, and the
+    // handlers after it still get the event.
     template <class T>
     void Deliver(T& e) const {
         for (size_t i = 0; i < CommunityDelegates.size(); ++i) {
             const std::optional<CommunityDelegate> entry = CommunityDelegates[i];
             if (!entry) continue;
             if (!entry->Call) throw NullReferenceException("Object reference not set to an instance of an object.");
+            if (!entry->Call.TargetAlive()) continue;
             if (entry->Type.TypeHash != T::TypeHash)
                 throw InvalidCastException("Unable to cast a handler of another event type to a handler of " +
                                            std::string(T::TypeName) + ".");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "app/interface/AppInit.h"
+#include "app/interface/InnerApp.h"
+#include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/Disk.h"
 #include "platform/interface/PreferenceStore.h"
 
@@ -131,6 +134,86 @@ TEST(AppInitSystemLanguageTest, EnvironmentPrecedenceIsLcAllThenLcMessagesThenLa
     env.Set("LC_ALL", "zh_TW");
     EXPECT_EQ(AppInit::SystemLanguageOfEnvironment(), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(AppInit::CurrentSystemLanguage(), SystemLanguage::ChineseTraditional);
+}
+
+}  // namespace
+
+namespace {
+
+using Kiro::Testing::AppRuntimeTest;
+
+std::vector<std::string> ChildNames(const Platform::GameObject& object) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < object.ChildCount(); ++i) names.push_back(object.Child(i)->Name());
+    return names;
+}
+
+class AppInitTest : public AppRuntimeTest {};
+
+TEST_F(AppInitTest, MakesTheSevenInOrderAndChoosesTheLanguage) {
+    Kiro::KiroSystem::IO::Disk::SetInt("Localization", 2);
+    Kiro::KiroSystem::EnumSystem::FocusLocalization = Localization::KR;
+    StartApp();
+    EXPECT_EQ(Kiro::KiroSystem::EnumSystem::FocusLocalization, Localization::JP);
+    EXPECT_TRUE(Kiro::SS::App::Config);
+    EXPECT_TRUE(Kiro::SS::App::Info);
+    EXPECT_TRUE(Kiro::SS::App::DynamicCode);
+    EXPECT_TRUE(Kiro::SS::App::Process);
+    EXPECT_TRUE(Kiro::SS::App::Behavior);
+    EXPECT_TRUE(Kiro::SS::App::Community);
+    EXPECT_TRUE(Kiro::SS::App::Mgr);
+    Platform::GameObject* root = Kiro::SS::Inner::App::BehaviorRoot();
+    EXPECT_EQ(ChildNames(*root),
+              (std::vector<std::string>{"AppDynamicCode", "AppProcess", "AppBehavior", "AppCommunity", "AppKiroMgr"}));
+    // The manager's creation step found the process component stored and started
+    // its end-of-frame routine there, the first routine of the run.
+    ASSERT_EQ(Kiro::App::KiroCoroutine::Workings.size(), 1u);
+    EXPECT_EQ(Kiro::App::KiroCoroutine::Workings[0]->InnerId, 1);
+    EXPECT_TRUE(DevErrors().empty());
+    // Nothing is initialised by start-up itself.
+    EXPECT_FALSE(Kiro::SS::App::Mgr->IsKiroBehaviorInitialized());
+    EXPECT_FALSE(Kiro::SS::App::Process->CanUpdate());
+}
+
+TEST_F(AppInitTest, TheSystemLanguageDecidesWithoutAPreference) {
+    SystemLanguage = Kiro::SS::Inner::Init::SystemLanguage::ChineseSimplified;
+    StartApp();
+    EXPECT_EQ(Kiro::KiroSystem::EnumSystem::FocusLocalization, Localization::TW);
+}
+
+TEST_F(AppInitTest, AComponentAlreadyInTheSceneIsUsedWhereItStands) {
+    Platform::GameObject* holder = Platform::GameObject::Create("Holder");
+    Kiro::App::AppProcess* existing =
+        Platform::GameObject::Create("AppProcess", holder)->AddComponent<Kiro::App::AppProcess>();
+    StartApp();
+    EXPECT_EQ(Kiro::SS::App::Process.Get(), existing);
+    EXPECT_EQ(existing->Owner().Parent(), holder);
+    EXPECT_EQ(ChildNames(*Kiro::SS::Inner::App::BehaviorRoot()),
+              (std::vector<std::string>{"AppDynamicCode", "AppBehavior", "AppCommunity", "AppKiroMgr"}));
+    Step(3);
+    EXPECT_TRUE(existing->CanUpdate());
+}
+
+// An object named after a component but without it makes its creator give none;
+// start-up says so and gives that object the component, so the run goes on.
+TEST_F(AppInitTest, AnObjectOfTheRightNameWithoutItsComponentIsRepaired) {
+    Platform::GameObject* bare = Platform::GameObject::Create("AppProcess");
+    StartApp();
+    ASSERT_TRUE(Kiro::SS::App::Process);
+    EXPECT_EQ(&Kiro::SS::App::Process->Owner(), bare);
+    const std::vector<std::string> errors = DevErrors();
+    const bool named = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.rfind("AppInit: the scene object \"AppProcess\" has no Kiro.App.AppProcess component", 0) == 0;
+    });
+    EXPECT_TRUE(named) << ::testing::PrintToString(errors);
+    ASSERT_EQ(Kiro::App::KiroCoroutine::Workings.size(), 1u) << "the end-of-frame routine started";
+
+    Step(3);
+    EXPECT_TRUE(Kiro::SS::App::Mgr->CanUpdate());
+    EXPECT_TRUE(Kiro::SS::App::Process->CanUpdate());
+    Kiro::SS::App::Process->SendSignal("S");
+    Step();
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace
