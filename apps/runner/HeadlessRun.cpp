@@ -4,8 +4,16 @@
 #include <memory>
 #include <ostream>
 
+#include "app/interface/App.h"
+#include "app/interface/AppAssemblies.h"
+#include "app/interface/AppInit.h"
+#include "app/interface/InnerApp.h"
+#include "app/interface/KiroBehaviour.h"
+#include "app/interface/KiroCoroutine.h"
 #include "apps/runner/DemoScene.h"
 #include "apps/runner/InputScript.h"
+#include "base/interface/AssemblyRegistry.h"
+#include "base/interface/EnumSystem.h"
 #include "platform/interface/AudioBackend.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FakeAudioBackend.h"
@@ -52,6 +60,12 @@ public:
     ~RunScope() {
         Platform::Routines().StopEverything();
         _scene.DestroyAllImmediate();
+        // The app layer's holders outlive the scene; the next run starts them afresh.
+        Kiro::SS::App::ResetForTests();
+        Kiro::SS::Inner::App::ResetForTests();
+        Kiro::App::KiroCoroutine::ResetForTests();
+        Kiro::App::KiroBehaviour::IdMaker = 1;
+        Kiro::KiroSystem::EnumSystem::FocusLocalization = _previousLanguage;
         Platform::ProcessTrace().Flush();
         Platform::ProcessTrace().SetOutput(nullptr);
         Platform::SetSystemServices(_previousSystem);
@@ -75,6 +89,7 @@ private:
     Platform::IPreferenceStore* _previousPrefs;
     Platform::IAudioBackend* _previousAudio;
     Platform::ISystemServices* _previousSystem;
+    Kiro::K::KiroSystem::Localization _previousLanguage = Kiro::KiroSystem::EnumSystem::FocusLocalization;
 };
 
 // The centre of an object's rectangle in canvas coordinates.
@@ -145,6 +160,11 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     const float dt = options.Dt.value_or(1.0f / 60.0f);
     const int64_t frames = options.Frames.value_or(kDefaultHeadlessFrames);
 
+    // The executable's assemblies, registered explicitly (a second run adds nothing).
+    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
+    // The first step of the game's start-up: the app layer, from the preference and
+    // the locale of the environment.
+    Kiro::SS::Inner::Init::AppInit::Init();
     BuildDemoScene();
     Platform::FrameDriver& driver = Platform::FrameDriver::Process();
     for (int64_t frame = 1; frame <= frames; ++frame) {
