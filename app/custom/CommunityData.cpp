@@ -80,16 +80,14 @@ void CommunityData::Update(bool isOdd, size_t callingTimeIndex) {
 }
 
 void CommunityData::Clear(bool isOdd) {
-    for (CommunityEventContainer& container : Buffer(isOdd)) {
-        for (const std::unique_ptr<ICommunityEvent>& e : container.CommunityEvents) {
-            if (e) e->IsUsing = false;
-        }
-    }
+    for (CommunityEventContainer& container : Buffer(isOdd)) container.ReleaseAll();
 }
 
 void CommunityData::CallDelegete(bool isOdd, size_t callingTimeIndex) {
-    std::vector<std::unique_ptr<ICommunityEvent>>& events = Buffer(isOdd).at(callingTimeIndex).CommunityEvents;
+    CommunityEventContainer& container = Buffer(isOdd).at(callingTimeIndex);
+    std::vector<std::unique_ptr<ICommunityEvent>>& events = container.CommunityEvents;
     std::stable_sort(events.begin(), events.end(), OrderLess);
+    container.Reordered();
     for (size_t i = 0; i < events.size(); ++i) {
         ICommunityEvent* e = events[i].get();
         if (e && e->Call.Function && e->IsUsing) e->Call(*e);

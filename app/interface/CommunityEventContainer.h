@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "app/interface/CommunityCatalogue.h"
 
 #include "app/interface/ICommunityEvent.h"
 #include "platform/interface/Trace.h"
@@ -24,8 +27,13 @@ public:
     // dispatcher. The caller then sets every payload field.
     template <class T>
     T& Take() {
+        constexpr size_t slot = static_cast<size_t>(CommunityCatalogue::SlotOfType<T>());
         T* taken = nullptr;
-        for (size_t i = 0; i < CommunityEvents.size() && !taken; ++i) {
+        // Every T before the type's search start is in use, and entries are never
+        // emptied, so the walk may begin there: the first fitting entry is the same,
+        // and a frame of n posts costs n steps instead of n squared.
+        size_t i = _searchFrom[slot];
+        for (; i < CommunityEvents.size() && !taken; ++i) {
             std::unique_ptr<ICommunityEvent>& entry = CommunityEvents[i];
             if (!entry) {
                 entry = std::make_unique<T>();
@@ -38,7 +46,9 @@ public:
         if (!taken) {
             CommunityEvents.push_back(std::make_unique<T>());
             taken = static_cast<T*>(CommunityEvents.back().get());
+            i = CommunityEvents.size();
         }
+        _searchFrom[slot] = static_cast<uint32_t>(i);
         taken->IsUsing = true;
         taken->Hash = T::TypeHash;
         taken->Order = 0;
@@ -46,6 +56,21 @@ public:
         Platform::TraceEvent("bus-post", T::TypeName);
         return *taken;
     }
+
+    // Frees every event for reuse; the objects stay in their entries.
+    void ReleaseAll() {
+        for (const std::unique_ptr<ICommunityEvent>& e : CommunityEvents) {
+            if (e) e->IsUsing = false;
+        }
+        _searchFrom.fill(0);
+    }
+
+    // Entries were moved (sorted): the walks begin at the start again.
+    void Reordered() { _searchFrom.fill(0); }
+
+private:
+    // Per event slot: where a post's walk for a free object of that type begins.
+    std::array<uint32_t, CommunityCatalogue::CommunityLength> _searchFrom{};
 };
 
 // One frame buffer: a container per calling time, indexed by the row number of

@@ -19,7 +19,7 @@ struct CommunityEventCall {
 };
 
 // Base of every event type on the bus. The bus reads and writes only these
-// fields; each type adds its payload. Objects are pooled by the bus and reused
+// fields, and nothing else writes them; each type adds its payload. Objects are pooled by the bus and reused
 // for later posts of their type, so a handler must not keep one beyond its call.
 //
 // Every event type T also declares, for the bus and its catalogue:
