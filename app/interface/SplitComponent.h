@@ -6,6 +6,7 @@
 #include "app/interface/KiroBehaviour.h"
 #include "app/interface/PassiveHalf.h"
 #include "app/interface/SplitBinding.h"
+#include "platform/interface/GameObject.h"
 
 namespace Kiro::App {
 
