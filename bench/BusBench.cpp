@@ -42,7 +42,8 @@ public:
 
     void InitKiroBehavior() override {
         SetCanUpdate(true);
-        Kiro::SS::App::Behavior->AddUpdate_FromBehaviorAutoGen(this, Kiro::App::Action::Of<&BusLoad::Post>(this), 0);
+        Kiro::SS::App::Behavior->AddUpdate_FromBehaviorAutoGen(
+            this, Kiro::App::Action::Of<&BusLoad::Post>(this), 0);
         Kiro::SS::App::Community->RegiteCommunityDelegate_FromBehaviorAutoGen(
             Kiro::App::CommunityDelegate::Of<TestComm, &BusLoad::OnTestComm>(this));
         Kiro::SS::App::Community->RegiteCommunityDelegate_FromBehaviorAutoGen(
@@ -92,8 +93,9 @@ private:
 void Report(benchmark::State& state, uint64_t allocations) {
     state.SetItemsProcessed(state.iterations() * kEvents);
     state.counters["events"] = kEvents;
-    state.counters["per_event"] = benchmark::Counter(static_cast<double>(state.iterations()) * kEvents,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_event"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kEvents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) state.SkipWithError("a steady-state frame of bus traffic allocated memory");
 }

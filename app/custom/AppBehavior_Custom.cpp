@@ -4,7 +4,9 @@
 
 namespace Kiro::App {
 
-std::string AppBehavior_Custom::SourcePathCustom() const { return std::source_location::current().file_name(); }
+std::string AppBehavior_Custom::SourcePathCustom() const {
+    return std::source_location::current().file_name();
+}
 
 void AppBehavior_Custom::DescribeMembers(KiroSystem::TypeInfo& type) {
     using KiroSystem::MemberAccess;

@@ -10,7 +10,9 @@
 namespace Kiro::App {
 namespace {
 
-bool CurrentFrameIsOdd() { return Platform::Frame().FrameCount() % 2 == 1; }
+bool CurrentFrameIsOdd() {
+    return Platform::Frame().FrameCount() % 2 == 1;
+}
 
 }  // namespace
 
@@ -25,19 +27,20 @@ CommunityEventContainers& AppCommunity_Custom::GetCommunityEventContainer_FromPa
     return _communityData->Buffer(isOdd);
 }
 
-CommunityDelegateContainer* AppCommunity_Custom::GetCommunityDelegateContainerWithSorted_FromPassive(int32_t index,
-                                                                                                   int32_t hash) {
+CommunityDelegateContainer* AppCommunity_Custom::GetCommunityDelegateContainerWithSorted_FromPassive(
+    int32_t index, int32_t hash) {
     (void)hash;
     return _communityData->SortedDelegateContainer(index);
 }
 
-void AppCommunity_Custom::RegiteCommunityDelegate_FromBehaviorAutoGen(const CommunityDelegate& communityDelegate) {
+void AppCommunity_Custom::RegiteCommunityDelegate_FromBehaviorAutoGen(
+    const CommunityDelegate& communityDelegate) {
     const int32_t slot = SS::Community::App::HashToIndex().Get(communityDelegate.Type.TypeHash);
     _communityData->Register(slot, communityDelegate);
 }
 
 void AppCommunity_Custom::UnRegisteCommunityDelegate_FromBehaviorAutoGen(const CommunityEventType& type,
-                                                                        const CommunityHandler& handler) {
+                                                                         const CommunityHandler& handler) {
     const int32_t slot = SS::Community::App::HashToIndex().Get(type.TypeHash);
     _communityData->Unregister(slot, handler);
 }
@@ -52,13 +55,17 @@ void AppCommunity_Custom::CommunityUpdate_FromAppKiroMgr(K::App::CommunityCallin
     _communityData->Update(CurrentFrameIsOdd(), ContainerIndex(kind));
 }
 
-void AppCommunity_Custom::ClearEventContainer_FromAppKiroMgr() { _communityData->Clear(CurrentFrameIsOdd()); }
+void AppCommunity_Custom::ClearEventContainer_FromAppKiroMgr() {
+    _communityData->Clear(CurrentFrameIsOdd());
+}
 
 void AppCommunity_Custom::CommunityCallDelegete(K::App::CommunityCallingTime::E kind) {
     _communityData->CallDelegete(CurrentFrameIsOdd(), ContainerIndex(kind));
 }
 
-std::string AppCommunity_Custom::SourcePathCustom() const { return std::source_location::current().file_name(); }
+std::string AppCommunity_Custom::SourcePathCustom() const {
+    return std::source_location::current().file_name();
+}
 
 void AppCommunity_Custom::DescribeMembers(KiroSystem::TypeInfo& type) {
     CustomHalf::DescribeMembers(type);

@@ -38,7 +38,8 @@ X* Usable(X* made) {
         if (made != nullptr) made->Owner().SetParent(SS::Inner::App::BehaviorRoot());
     }
     if (made == nullptr) {
-        Dev::LogError("AppInit: " + std::string(X::Split.FullName) + " could not be made; SS::App stays without it.");
+        Dev::LogError("AppInit: " + std::string(X::Split.FullName) +
+                      " could not be made; SS::App stays without it.");
         return nullptr;
     }
     if (std::exception_ptr failure = made->TakeCreationFailure()) std::rethrow_exception(failure);

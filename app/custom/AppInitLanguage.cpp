@@ -60,7 +60,8 @@ SystemLanguage AppInit::SystemLanguageOfLocale(std::string_view locale) {
     auto has = [&rest](std::string_view part) {
         for (size_t at = 0; at <= rest.size();) {
             const size_t next = rest.find_first_of("_-", at);
-            if (rest.substr(at, next == std::string::npos ? std::string::npos : next - at) == part) return true;
+            if (rest.substr(at, next == std::string::npos ? std::string::npos : next - at) == part)
+                return true;
             if (next == std::string::npos) break;
             at = next + 1;
         }

@@ -10,7 +10,8 @@ namespace Kiro::App {
 namespace {
 
 CommunityHandler ActiveSkillStoneHandler(AppKiroMgr* mgr) {
-    return MakeCommunityHandler<Community::ActiveSkillStone, &AppKiroMgr::OnCommunityCalled_ActiveSkillStone>(mgr);
+    return MakeCommunityHandler<Community::ActiveSkillStone, &AppKiroMgr::OnCommunityCalled_ActiveSkillStone>(
+        mgr);
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ void AppKiroMgr::OnCreated() {
     if (process == nullptr) {
         Dev::LogError(
             "AppKiroMgr: SS::App::Process is not set, so the end-of-frame routine cannot start; frame events "
-            "will not be released and signals not dropped. Create the process component before the app manager.");
+            "will not be released and signals not dropped. Create the process component before the app "
+            "manager.");
         return;
     }
     process->KiroStartCoroutine(inner->EndOfFrame());
@@ -30,23 +32,24 @@ void AppKiroMgr::OnCreated() {
 
 void AppKiroMgr::InitKiroBehavior() {
     if (AppCommunity* bus = SS::App::Community.Get()) {
-        bus->RegiteCommunityDelegate_FromBehaviorAutoGen(
-            CommunityDelegate(CommunityEventType::Of<Community::ActiveSkillStone>(), 0, ActiveSkillStoneHandler(this)));
+        bus->RegiteCommunityDelegate_FromBehaviorAutoGen(CommunityDelegate(
+            CommunityEventType::Of<Community::ActiveSkillStone>(), 0, ActiveSkillStoneHandler(this)));
     }
     Platform::Routine start = Kiro_Start(Platform::Ref<AppKiroMgr>(this));
     if (AppProcess* process = SS::App::Process.Get()) {
         process->KiroStartCoroutine(std::move(start));
     } else {
         // Without the process component the system would never become ready.
-        Dev::LogError("AppKiroMgr: SS::App::Process is not set; the start routine runs on the app manager itself.");
+        Dev::LogError(
+            "AppKiroMgr: SS::App::Process is not set; the start routine runs on the app manager itself.");
         StartRoutine(std::move(start));
     }
 }
 
 void AppKiroMgr::DeInitKiroBehavior() {
     if (AppCommunity* bus = SS::App::Community.Get()) {
-        bus->UnRegisteCommunityDelegate_FromBehaviorAutoGen(CommunityEventType::Of<Community::ActiveSkillStone>(),
-                                                            ActiveSkillStoneHandler(this));
+        bus->UnRegisteCommunityDelegate_FromBehaviorAutoGen(
+            CommunityEventType::Of<Community::ActiveSkillStone>(), ActiveSkillStoneHandler(this));
     }
 }
 
@@ -72,7 +75,9 @@ Platform::Routine AppKiroMgr::Kiro_Start(Platform::Ref<AppKiroMgr> self) {
     if (self) self->SetCanUpdate(true);
 }
 
-Platform::Routine AppKiroMgr::EndOfFrame() { return EndOfFrameOf(Platform::Ref<AppKiroMgr>(this)); }
+Platform::Routine AppKiroMgr::EndOfFrame() {
+    return EndOfFrameOf(Platform::Ref<AppKiroMgr>(this));
+}
 
 Platform::Routine AppKiroMgr::EndOfFrameOf(Platform::Ref<AppKiroMgr> self) {
     if (!self) co_return;

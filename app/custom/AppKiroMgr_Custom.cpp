@@ -26,8 +26,8 @@ void GuardedStep(F&& step) {
         step();
     } catch (...) {
         const ExceptionText text = ExceptionText::OfCurrent();
-        Dev::LogError(std::string(KiroCoroutine::ClassName) + ": caught Coroutine exception! " + text.Message + "\n" +
-                      text.StackTrace);
+        Dev::LogError(std::string(KiroCoroutine::ClassName) + ": caught Coroutine exception! " +
+                      text.Message + "\n" + text.StackTrace);
     }
 }
 
@@ -47,20 +47,26 @@ Platform::Routine EndOfFrameRoutine(Platform::Ref<AppKiroMgr> mgr) {
     }
 }
 
-Platform::Routine Ended() { co_return; }
+Platform::Routine Ended() {
+    co_return;
+}
 
-Platform::Routine OneFrame() { co_yield Platform::WaitFrame{}; }
+Platform::Routine OneFrame() {
+    co_yield Platform::WaitFrame{};
+}
 
 }  // namespace
 
 void AppKiroMgr_Custom::Update() {
     _isUpdateLoopToEndOfFrame = true;
-    if (AppCommunity* bus = SS::App::Community.Get()) bus->CommunityUpdate_FromAppKiroMgr(CallingTime::BeforeUpdate);
+    if (AppCommunity* bus = SS::App::Community.Get())
+        bus->CommunityUpdate_FromAppKiroMgr(CallingTime::BeforeUpdate);
     if (AppBehavior* registry = SS::App::Behavior.Get()) registry->Update_FromAppKiroMgr();
 }
 
 void AppKiroMgr_Custom::LateUpdate() {
-    if (AppCommunity* bus = SS::App::Community.Get()) bus->CommunityUpdate_FromAppKiroMgr(CallingTime::AfterUpdate);
+    if (AppCommunity* bus = SS::App::Community.Get())
+        bus->CommunityUpdate_FromAppKiroMgr(CallingTime::AfterUpdate);
     if (AppBehavior* registry = SS::App::Behavior.Get()) registry->LateUpdate_FromAppKiroMgr();
 }
 
@@ -85,18 +91,27 @@ Platform::Routine AppKiroMgr_Custom::EndOfFrame() {
     return EndOfFrameRoutine(Platform::Ref<AppKiroMgr>(_behavior));
 }
 
-Platform::Routine AppKiroMgr_Custom::Kiro_Start() { return Ended(); }
+Platform::Routine AppKiroMgr_Custom::Kiro_Start() {
+    return Ended();
+}
 
-Platform::Routine AppKiroMgr_Custom::Start() { return OneFrame(); }
+Platform::Routine AppKiroMgr_Custom::Start() {
+    return OneFrame();
+}
 
-void AppKiroMgr_Custom::OnCommunityCalled_ActiveSkillStone(Community::ActiveSkillStone& e) { (void)e; }
+void AppKiroMgr_Custom::OnCommunityCalled_ActiveSkillStone(Community::ActiveSkillStone& e) {
+    (void)e;
+}
 
-std::string AppKiroMgr_Custom::SourcePathCustom() const { return std::source_location::current().file_name(); }
+std::string AppKiroMgr_Custom::SourcePathCustom() const {
+    return std::source_location::current().file_name();
+}
 
 void AppKiroMgr_Custom::DescribeMembers(KiroSystem::TypeInfo& type) {
     CustomHalf::DescribeMembers(type);
     type.AddMember(KiroSystem::Members::PropertyOf<bool, AppKiroMgr_Custom>(
-        "IsUpdateLoopToEndOfFrame", [](const AppKiroMgr_Custom& half) { return half.IsUpdateLoopToEndOfFrame(); },
+        "IsUpdateLoopToEndOfFrame",
+        [](const AppKiroMgr_Custom& half) { return half.IsUpdateLoopToEndOfFrame(); },
         [](AppKiroMgr_Custom& half, const bool& value) { half.SetIsUpdateLoopToEndOfFrame(value); }));
 }
 

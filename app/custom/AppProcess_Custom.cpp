@@ -12,7 +12,9 @@
 namespace Kiro::App {
 namespace {
 
-int64_t CurrentFrame() { return Platform::Frame().FrameCount(); }
+int64_t CurrentFrame() {
+    return Platform::Frame().FrameCount();
+}
 
 // Asks the component rather than a half, so a waiter outlives a replaced half.
 Platform::Routine WaitSignalRoutine(Platform::Ref<AppProcess> process, std::string signal) {
@@ -31,17 +33,23 @@ void AppProcess_Custom::SendSignal(std::string_view signal) {
     _signals.SendSignal(signal, CurrentFrame());
 }
 
-bool AppProcess_Custom::HasSignal(std::string_view signal) { return _signals.HasSignal(signal, CurrentFrame()); }
+bool AppProcess_Custom::HasSignal(std::string_view signal) {
+    return _signals.HasSignal(signal, CurrentFrame());
+}
 
-const Platform::WaitSeconds& AppProcess_Custom::WaitSeconds(float seconds) { return _waitForSeconds.Get(seconds); }
+const Platform::WaitSeconds& AppProcess_Custom::WaitSeconds(float seconds) {
+    return _waitForSeconds.Get(seconds);
+}
 
 Platform::Routine AppProcess_Custom::WaitSignal(std::string signal) {
-    if (_behavior == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (_behavior == nullptr)
+        throw NullReferenceException("Object reference not set to an instance of an object.");
     return WaitSignalRoutine(Platform::Ref<AppProcess>(_behavior), std::move(signal));
 }
 
 std::shared_ptr<KiroCoroutine> AppProcess_Custom::Start(Platform::Routine routine, bool isMain) {
-    if (_behavior == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (_behavior == nullptr)
+        throw NullReferenceException("Object reference not set to an instance of an object.");
     std::shared_ptr<KiroCoroutine> handle = KiroCoroutine::Make();
     Platform::Routine wrapper = handle->InternalRoutine(std::move(routine), isMain);
     handle->coroutine = _behavior->StartRoutine(std::move(wrapper));
@@ -68,9 +76,13 @@ void AppProcess_Custom::KiroStopCoroutine(Platform::RoutineHandle handle) {
     KiroCoroutine::ForceRemove(handle);
 }
 
-void AppProcess_Custom::EndOfFrame_FromAppKiroMgr() { _signals.RemoveOldSignal(CurrentFrame()); }
+void AppProcess_Custom::EndOfFrame_FromAppKiroMgr() {
+    _signals.RemoveOldSignal(CurrentFrame());
+}
 
-std::string AppProcess_Custom::SourcePathCustom() const { return std::source_location::current().file_name(); }
+std::string AppProcess_Custom::SourcePathCustom() const {
+    return std::source_location::current().file_name();
+}
 
 void AppProcess_Custom::DescribeMembers(KiroSystem::TypeInfo& type) {
     CustomHalf::DescribeMembers(type);

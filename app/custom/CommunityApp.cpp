@@ -32,8 +32,7 @@ Objects& Ready() {
     KiroSystem::LoadedAssembly& passive = KiroSystem::Assembly::FindAssembly("AppPassive");
     std::unique_ptr<KiroSystem::Object> add = passive.CreateInstance(CommunityImpl::FullName);
     std::unique_ptr<KiroSystem::Object> table = passive.CreateInstance(HashToIndex::FullName);
-    if (!add || !table)
-        throw ArgumentException("The bus code is missing from the assembly AppPassive.");
+    if (!add || !table) throw ArgumentException("The bus code is missing from the assembly AppPassive.");
     held.Add = dynamic_cast<ICommunityImpl*>(add.get());
     held.HashToIndex = dynamic_cast<IHashToIndex*>(table.get());
     held.AddObject = std::move(add);
@@ -46,7 +45,8 @@ Objects& Ready() {
 
 IHashToIndex& App::HashToIndex() {
     IHashToIndex* table = Ready().HashToIndex;
-    if (table == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (table == nullptr)
+        throw NullReferenceException("Object reference not set to an instance of an object.");
     return *table;
 }
 
@@ -56,6 +56,8 @@ ICommunityImpl& App::Add() {
     return *add;
 }
 
-void App::ResetForTests() { Held() = Objects{}; }
+void App::ResetForTests() {
+    Held() = Objects{};
+}
 
 }  // namespace Kiro::SS::Community

@@ -17,13 +17,17 @@ class AppBehavior;
 // The abstract base of the update registry's hand-written half.
 class IAppBehavior_Custom : public KiroSystem::Object {
 public:
-    virtual void AddUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) = 0;
+    virtual void AddUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                               int32_t priority) = 0;
     virtual void RemoveUpdate_FromBehaviorAutoGen(Action callback) = 0;
-    virtual void AddLateUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) = 0;
+    virtual void AddLateUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                                   int32_t priority) = 0;
     virtual void RemoveLateUpdate_FromBehaviorAutoGen(Action callback) = 0;
-    virtual void AddFixedUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) = 0;
+    virtual void AddFixedUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                                    int32_t priority) = 0;
     virtual void RemoveFixedUpdate_FromBehaviorAutoGen(Action callback) = 0;
-    virtual void AddEndOfFrame_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) = 0;
+    virtual void AddEndOfFrame_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                                   int32_t priority) = 0;
     virtual void RemoveEndOfFrame_FromBehaviorAutoGen(Action callback) = 0;
     virtual void Update_FromAppKiroMgr() = 0;
     virtual void LateUpdate_FromAppKiroMgr() = 0;
@@ -54,7 +58,9 @@ public:
     void AddUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) {
         Forward().AddUpdate_FromBehaviorAutoGen(component, callback, priority);
     }
-    void RemoveUpdate_FromBehaviorAutoGen(Action callback) { Forward().RemoveUpdate_FromBehaviorAutoGen(callback); }
+    void RemoveUpdate_FromBehaviorAutoGen(Action callback) {
+        Forward().RemoveUpdate_FromBehaviorAutoGen(callback);
+    }
     void AddLateUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) {
         Forward().AddLateUpdate_FromBehaviorAutoGen(component, callback, priority);
     }

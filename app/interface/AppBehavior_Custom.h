@@ -10,7 +10,8 @@ namespace Kiro::App {
 
 // The hand-written half of the update registry ("Kiro.App.AppBehavior_Custom" in
 // "AppCustom"): the four lists, each with its own changed mark.
-class AppBehavior_Custom final : public CustomHalf<AppBehavior, IAppBehavior_Custom, IAppBehaviorInner_Custom> {
+class AppBehavior_Custom final
+    : public CustomHalf<AppBehavior, IAppBehavior_Custom, IAppBehaviorInner_Custom> {
 public:
     using List = UpdateRegistryList<KiroBehaviour>;
     using UpdateInfo = List::UpdateInfo;
@@ -23,15 +24,18 @@ public:
         _updaters.Add(component, callback, priority);
     }
     void RemoveUpdate_FromBehaviorAutoGen(Action callback) override { _updaters.Remove(callback); }
-    void AddLateUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) override {
+    void AddLateUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                           int32_t priority) override {
         _lateUpdaters.Add(component, callback, priority);
     }
     void RemoveLateUpdate_FromBehaviorAutoGen(Action callback) override { _lateUpdaters.Remove(callback); }
-    void AddFixedUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) override {
+    void AddFixedUpdate_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                            int32_t priority) override {
         _fixedUpdates.Add(component, callback, priority);
     }
     void RemoveFixedUpdate_FromBehaviorAutoGen(Action callback) override { _fixedUpdates.Remove(callback); }
-    void AddEndOfFrame_FromBehaviorAutoGen(KiroBehaviour* component, Action callback, int32_t priority) override {
+    void AddEndOfFrame_FromBehaviorAutoGen(KiroBehaviour* component, Action callback,
+                                           int32_t priority) override {
         _endOfFrame.Add(component, callback, priority);
     }
     void RemoveEndOfFrame_FromBehaviorAutoGen(Action callback) override { _endOfFrame.Remove(callback); }

@@ -52,8 +52,8 @@ class IAppCommunityPassive : public IPassiveHalf<AppCommunity, IAppCommunity_Cus
 //
 // Only the event types of the catalogue can be registered: any other is refused
 // with IndexOutOfRangeException.
-class AppCommunity final
-    : public SplitComponent<AppCommunity, IAppCommunity_Custom, IAppCommunityInner_Custom, IAppCommunityPassive> {
+class AppCommunity final : public SplitComponent<AppCommunity, IAppCommunity_Custom,
+                                                 IAppCommunityInner_Custom, IAppCommunityPassive> {
 public:
     static constexpr SplitClass Split{"Kiro.App.AppCommunity", Layers::App};
 
@@ -73,7 +73,8 @@ public:
         return Forward().GetCommunityEventContainer_FromPassive(isOdd);
     }
     // For the generated dispatchers: the handlers of a slot (the hash is not used).
-    CommunityDelegateContainer* GetCommunityDelegateContainerWithSorted_FromPassive(int32_t index, int32_t hash) {
+    CommunityDelegateContainer* GetCommunityDelegateContainerWithSorted_FromPassive(int32_t index,
+                                                                                    int32_t hash) {
         return Forward().GetCommunityDelegateContainerWithSorted_FromPassive(index, hash);
     }
 

@@ -38,8 +38,10 @@ public:
     int32_t Value = 0;
 };
 
-static_assert(CommunityCatalogue::IsListed<ActiveSkillStone>() && CommunityCatalogue::SlotOfType<ActiveSkillStone>() == 0);
+static_assert(CommunityCatalogue::IsListed<ActiveSkillStone>() &&
+              CommunityCatalogue::SlotOfType<ActiveSkillStone>() == 0);
 static_assert(CommunityCatalogue::IsListed<TestComm>() && CommunityCatalogue::SlotOfType<TestComm>() == 1);
-static_assert(CommunityCatalogue::IsListed<ShowBannerAds>() && CommunityCatalogue::SlotOfType<ShowBannerAds>() == 3);
+static_assert(CommunityCatalogue::IsListed<ShowBannerAds>() &&
+              CommunityCatalogue::SlotOfType<ShowBannerAds>() == 3);
 
 }  // namespace Kiro::App::Community

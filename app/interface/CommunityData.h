@@ -19,7 +19,8 @@ namespace Kiro::App {
 // component chooses them from the frame and the hash-to-slot table.
 class CommunityData {
 public:
-    std::array<std::unique_ptr<CommunityDelegateContainer>, CommunityCatalogue::CommunityLength> DelegateContainers;
+    std::array<std::unique_ptr<CommunityDelegateContainer>, CommunityCatalogue::CommunityLength>
+        DelegateContainers;
     CommunityEventContainers OddEventContainers;
     CommunityEventContainers EvenEventContainers;
 
@@ -47,7 +48,8 @@ public:
     void CallDelegete(bool isOdd, size_t callingTimeIndex);
 
     // The format of the error line of a failed delivery.
-    static constexpr const char* ExceptFormat = "Except Occure, Event Name = {0}, Reason = {1}, Stack Trace = {2}";
+    static constexpr const char* ExceptFormat =
+        "Except Occure, Event Name = {0}, Reason = {1}, Stack Trace = {2}";
     // How that line names the event at hand.
     static const char* EventNameOf(const ICommunityEvent* e);
 

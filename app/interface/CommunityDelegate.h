@@ -49,8 +49,8 @@ CommunityHandler MakeCommunityHandler(C* target) {
         live = Platform::Ref<Platform::LiveObject>(static_cast<Platform::LiveObject*>(target));
         tracksLive = true;
     }
-    return CommunityHandler::FromThunk(static_cast<void*>(target), &Inner::TypedHandlerThunk<T, Method, C>, live,
-                                       tracksLive);
+    return CommunityHandler::FromThunk(static_cast<void*>(target), &Inner::TypedHandlerThunk<T, Method, C>,
+                                       live, tracksLive);
 }
 
 // The same for a free or static function taking a T&.

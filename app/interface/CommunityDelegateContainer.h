@@ -30,7 +30,8 @@ public:
         for (size_t i = 0; i < CommunityDelegates.size(); ++i) {
             const std::optional<CommunityDelegate> entry = CommunityDelegates[i];
             if (!entry) continue;
-            if (!entry->Call) throw NullReferenceException("Object reference not set to an instance of an object.");
+            if (!entry->Call)
+                throw NullReferenceException("Object reference not set to an instance of an object.");
             if (!entry->Call.TargetAlive()) continue;
             if (entry->Type.TypeHash != T::TypeHash)
                 throw InvalidCastException("Unable to cast a handler of another event type to a handler of " +

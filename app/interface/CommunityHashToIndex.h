@@ -26,9 +26,9 @@ public:
     static constexpr int32_t Lookup(int32_t hash) { return CommunityCatalogue::SlotOf(hash); }
 };
 
-static_assert(HashToIndex::Lookup(173525199) == 6);    // GameMainViewEvent
-static_assert(HashToIndex::Lookup(-336266538) == 8);   // GameEndEvent
-static_assert(HashToIndex::Lookup(-1582345726) == 13); // OpenCommonPopup
+static_assert(HashToIndex::Lookup(173525199) == 6);     // GameMainViewEvent
+static_assert(HashToIndex::Lookup(-336266538) == 8);    // GameEndEvent
+static_assert(HashToIndex::Lookup(-1582345726) == 13);  // OpenCommonPopup
 static_assert(HashToIndex::Lookup(0) == -1);
 
 }  // namespace Kiro::App::Inner::Community

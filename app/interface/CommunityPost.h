@@ -35,7 +35,8 @@ struct CommunityDispatcher {
 
     static void Call(ICommunityEvent& e) {
         AppCommunity* bus = SS::App::Community.Get();
-        if (bus == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+        if (bus == nullptr)
+            throw NullReferenceException("Object reference not set to an instance of an object.");
         CommunityDelegateContainer* container =
             bus->GetCommunityDelegateContainerWithSorted_FromPassive(Slot, T::TypeHash);
         if (container == nullptr) return;
@@ -61,7 +62,8 @@ public:
     // payload field. Before start-up there is no bus: NullReferenceException.
     template <class T>
     static T& Next() {
-        static_assert(CommunityCatalogue::IsListed<T>(), "only the catalogue's event types travel on the bus");
+        static_assert(CommunityCatalogue::IsListed<T>(),
+                      "only the catalogue's event types travel on the bus");
         return NextContainer().template Take<T>();
     }
 
@@ -78,7 +80,8 @@ private:
             throw NullReferenceException("Object reference not set to an instance of an object.");
         const bool isOdd = PostsToOddBuffer(mgr->IsUpdateLoopToEndOfFrame(), Platform::Frame().FrameCount());
         CommunityEventContainers& buffer = bus->GetCommunityEventContainer_FromPassive(isOdd);
-        const int32_t index = CommunityCallingTime_Extention::Index(K::App::CommunityCallingTime::E::BeforeUpdate);
+        const int32_t index =
+            CommunityCallingTime_Extention::Index(K::App::CommunityCallingTime::E::BeforeUpdate);
         return buffer.at(static_cast<size_t>(index));
     }
 };

@@ -50,7 +50,8 @@ public:
     template <class... Ts>
     static Result<Ts...> GetCommunity() {
         AppCommunity* bus = SS::App::Community.Get();
-        if (bus == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+        if (bus == nullptr)
+            throw NullReferenceException("Object reference not set to an instance of an object.");
         const bool isOdd = Platform::Frame().FrameCount() % 2 == 1;
         return GetCommunity<Ts...>(bus->GetCommunityEventContainer_FromPassive(isOdd));
     }
@@ -78,7 +79,8 @@ public:
         Dev::LogFormat(CheckFormat, TypeToString<Ty>());
     }
 
-    static constexpr const char* CheckFormat = "CommunityEvent \"{0}\"이 이미 존해한다. 이 이벤트는 무시됩니다.";
+    static constexpr const char* CheckFormat =
+        "CommunityEvent \"{0}\"이 이미 존해한다. 이 이벤트는 무시됩니다.";
 
 private:
     template <size_t K, class... Ts>
@@ -88,7 +90,8 @@ private:
             if (T::TypeHash == e.Hash) {
                 T* typed = dynamic_cast<T*>(&e);
                 if (typed == nullptr)
-                    throw InvalidCastException("Unable to cast the event to " + std::string(T::TypeName) + ".");
+                    throw InvalidCastException("Unable to cast the event to " + std::string(T::TypeName) +
+                                               ".");
                 std::get<K>(result.Events) = typed;
             }
             Fill<K + 1, Ts...>(result, e);

@@ -43,8 +43,8 @@ public:
         d._target = const_cast<void*>(static_cast<const void*>(target));
         d._thunk = &MemberThunk<Method, C>;
         if constexpr (std::is_base_of_v<Platform::LiveObject, C>) {
-            d._live = Platform::Ref<Platform::LiveObject>(const_cast<Platform::LiveObject*>(
-                static_cast<const Platform::LiveObject*>(target)));
+            d._live = Platform::Ref<Platform::LiveObject>(
+                const_cast<Platform::LiveObject*>(static_cast<const Platform::LiveObject*>(target)));
             d._tracksLive = true;
         }
         return d;

@@ -33,7 +33,9 @@ public:
     bool IsMain = false;
     int32_t InnerId = 0;
 
-    static std::shared_ptr<KiroCoroutine> Make() { return std::shared_ptr<KiroCoroutine>(new KiroCoroutine()); }
+    static std::shared_ptr<KiroCoroutine> Make() {
+        return std::shared_ptr<KiroCoroutine>(new KiroCoroutine());
+    }
 
     int32_t WorkingIndex() const { return _workingIndex; }
 
@@ -63,7 +65,8 @@ public:
 private:
     KiroCoroutine() = default;
 
-    static Platform::Routine Wrapper(std::shared_ptr<KiroCoroutine> self, Platform::Routine routine, bool isMain);
+    static Platform::Routine Wrapper(std::shared_ptr<KiroCoroutine> self, Platform::Routine routine,
+                                     bool isMain);
     void TakeSlot(bool isMain);
     // Empties this handle's slot when it still holds this handle.
     void LeaveSlot();

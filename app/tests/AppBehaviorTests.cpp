@@ -48,8 +48,8 @@ TEST_F(AppBehaviorTest, TheUpdateListRunsInPriorityOrderForLiveUpdatableActiveCo
     Step();  // frame 3: all initialise at their Start and run in the same frame's update
     EXPECT_EQ(Updates(), (Names{"3 B.update", "3 A.update", "3 C.update", "3 E.update", "3 D.update"}));
 
-    made[0]->SetCanUpdate(false);    // A may not update
-    panel->SetActive(false);         // D's parent is hidden
+    made[0]->SetCanUpdate(false);               // A may not update
+    panel->SetActive(false);                    // D's parent is hidden
     Scene.DestroyImmediate(&made[4]->Owner());  // E is gone without removing its entry
     Step();
     EXPECT_EQ(Updates(), (Names{"4 B.update", "4 C.update"}));

@@ -20,7 +20,9 @@ using Kiro::App::Community::TestComm;
 using Kiro::Testing::Listener;
 using Names = std::vector<std::string>;
 
-Kiro::App::Inner::Community::ICommunityImpl& Post() { return Kiro::SS::Community::App::Add(); }
+Kiro::App::Inner::Community::ICommunityImpl& Post() {
+    return Kiro::SS::Community::App::Add();
+}
 
 class AppCommunityTest : public Kiro::Testing::AppRuntimeTest {
 protected:
@@ -51,15 +53,19 @@ TEST_F(AppCommunityTest, AnEventPostedInFrameNReachesItsHandlersInRegistrationOr
     Listener* first = Handler("H1");
     Listener* second = Handler("H2");
     Listener* updater = MakeListener("U");
-    updater->OnInit = [](Listener& self) { Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), 0); };
+    updater->OnInit = [](Listener& self) {
+        Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), 0);
+    };
     bool inUseDuringDelivery = false;
-    second->OnBanner = [&inUseDuringDelivery](Listener&, ShowBannerAds& e) { inUseDuringDelivery = e.IsUsing; };
+    second->OnBanner = [&inUseDuringDelivery](Listener&, ShowBannerAds& e) {
+        inUseDuringDelivery = e.IsUsing;
+    };
     updater->OnUpdate = [](Listener&) {
         if (FrameNow() == 4) Post().ShowBannerAds(7);
     };
     Step(3);  // frames 3 to 5
-    EXPECT_EQ(Delivered(), (Names{"3 U.update", "4 U.update", "5 H1.banner 7", "5 H2.banner 7",
-                                    "5 U.update"}));
+    EXPECT_EQ(Delivered(),
+              (Names{"3 U.update", "4 U.update", "5 H1.banner 7", "5 H2.banner 7", "5 U.update"}));
     (void)first;
     EXPECT_TRUE(inUseDuringDelivery);
     ASSERT_EQ(Pool(true).size(), 1u);
@@ -125,9 +131,10 @@ TEST_F(AppCommunityTest, AThrowingHandlerSkipsTheRestOfItsEventOnly) {
     Post().ShowBannerAds(2);
     Post().ShowBannerAds(3);
     Step();
-    EXPECT_EQ(Delivered(), (Names{"4 H1.banner 1", "4 H1.banner 2", "4 H2.banner 2", "4 H1.banner 3",
-                                    "4 H2.banner 3"}));
-    EXPECT_EQ(DevErrors(), (Names{"Except Occure, Event Name = CallShowBannerAds, Reason = boom, Stack Trace = "}));
+    EXPECT_EQ(Delivered(),
+              (Names{"4 H1.banner 1", "4 H1.banner 2", "4 H2.banner 2", "4 H1.banner 3", "4 H2.banner 3"}));
+    EXPECT_EQ(DevErrors(),
+              (Names{"Except Occure, Event Name = CallShowBannerAds, Reason = boom, Stack Trace = "}));
 }
 
 TEST_F(AppCommunityTest, HandlersAddedOrRemovedDuringADeliveryTakeEffectAtOnce) {
@@ -158,7 +165,8 @@ TEST_F(AppCommunityTest, TheSameHandlerTwiceRunsTwiceAndOneUnregistrationRemoves
     Step();
     EXPECT_EQ(Delivered(), (Names{"4 H.banner 5", "4 H.banner 5", "4 H.other 5"}));
 
-    Bus().UnRegisteCommunityDelegate_FromBehaviorAutoGen(CommunityEventType::Of<ShowBannerAds>(), l->BannerHandler());
+    Bus().UnRegisteCommunityDelegate_FromBehaviorAutoGen(CommunityEventType::Of<ShowBannerAds>(),
+                                                         l->BannerHandler());
     Kiro::App::CommunityDelegateContainer* handlers =
         Bus().GetCommunityDelegateContainerWithSorted_FromPassive(3, ShowBannerAds::TypeHash);
     ASSERT_EQ(handlers->CommunityDelegates.size(), 3u);
@@ -191,17 +199,21 @@ TEST_F(AppCommunityTest, AHandlerWhoseComponentIsGoneIsPassedOver) {
 TEST_F(AppCommunityTest, OnlyTheCataloguesTypesCanBeRegistered) {
     Listener* l = MakeListener("L");
     const CommunityEventType stranger{"NotAnEvent", Kiro::KiroSystem::Hash::Of32("NotAnEvent")};
-    EXPECT_THROW(Bus().RegiteCommunityDelegate_FromBehaviorAutoGen(CommunityDelegate(stranger, 0, l->BannerHandler())),
-                 Kiro::IndexOutOfRangeException);
+    EXPECT_THROW(
+        Bus().RegiteCommunityDelegate_FromBehaviorAutoGen(CommunityDelegate(stranger, 0, l->BannerHandler())),
+        Kiro::IndexOutOfRangeException);
     EXPECT_THROW(Bus().UnRegisteCommunityDelegate_FromBehaviorAutoGen(stranger, l->BannerHandler()),
                  Kiro::IndexOutOfRangeException);
     auto& custom = dynamic_cast<Kiro::App::AppCommunity_Custom&>(*Bus().Custom());
     for (const auto& container : custom.Data().DelegateContainers) {
         ASSERT_TRUE(container);
-        for (const auto& entry : container->CommunityDelegates) EXPECT_FALSE(entry && entry->Type == stranger);
+        for (const auto& entry : container->CommunityDelegates)
+            EXPECT_FALSE(entry && entry->Type == stranger);
     }
-    EXPECT_THROW(Bus().GetCommunityDelegateContainerWithSorted_FromPassive(17, 0), Kiro::IndexOutOfRangeException);
-    EXPECT_THROW(Bus().GetCommunityDelegateContainerWithSorted_FromPassive(-1, 0), Kiro::IndexOutOfRangeException);
+    EXPECT_THROW(Bus().GetCommunityDelegateContainerWithSorted_FromPassive(17, 0),
+                 Kiro::IndexOutOfRangeException);
+    EXPECT_THROW(Bus().GetCommunityDelegateContainerWithSorted_FromPassive(-1, 0),
+                 Kiro::IndexOutOfRangeException);
 }
 
 TEST_F(AppCommunityTest, RegistrationsAndPooledEventsSurviveAReplacedHalf) {
@@ -221,11 +233,11 @@ TEST(AppCommunityCatalogueTest, HashToIndexKnowsEverySlotAndNothingElse) {
         int32_t Slot;
     };
     const Case cases[] = {
-        {"ActiveSkillStone", 0}, {"TestComm", 1},        {"ShowBannerAds", 3},     {"MainMenuEvent", 4},
-        {"GameMainEvent", 5},    {"GameMainViewEvent", 6}, {"GameStartEvent", 7},  {"GameEndEvent", 8},
-        {"GameResultEvent", 9},  {"OpenOption", 10},     {"ActionOption", 11},     {"RefreshOption", 12},
+        {"ActiveSkillStone", 0}, {"TestComm", 1},           {"ShowBannerAds", 3},   {"MainMenuEvent", 4},
+        {"GameMainEvent", 5},    {"GameMainViewEvent", 6},  {"GameStartEvent", 7},  {"GameEndEvent", 8},
+        {"GameResultEvent", 9},  {"OpenOption", 10},        {"ActionOption", 11},   {"RefreshOption", 12},
         {"OpenCommonPopup", 13}, {"ActionCommonPopup", 14}, {"ChangeLanguage", 15}, {"CloseViewGroup", 16},
-        {"Empty", -1},           {"showbannerads", -1},  {"GameEndEvents", -1},
+        {"Empty", -1},           {"showbannerads", -1},     {"GameEndEvents", -1},
     };
     const Kiro::App::Inner::Community::HashToIndex table;
     for (const Case& c : cases) EXPECT_EQ(table.Get(Kiro::KiroSystem::Hash::Of32(c.Name)), c.Slot) << c.Name;

@@ -163,8 +163,8 @@ TEST_F(AppInitTest, MakesTheSevenInOrderAndChoosesTheLanguage) {
     EXPECT_TRUE(Kiro::SS::App::Community);
     EXPECT_TRUE(Kiro::SS::App::Mgr);
     Platform::GameObject* root = Kiro::SS::Inner::App::BehaviorRoot();
-    EXPECT_EQ(ChildNames(*root),
-              (std::vector<std::string>{"AppDynamicCode", "AppProcess", "AppBehavior", "AppCommunity", "AppKiroMgr"}));
+    EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"AppDynamicCode", "AppProcess", "AppBehavior",
+                                                           "AppCommunity", "AppKiroMgr"}));
     // The manager's creation step found the process component stored and started
     // its end-of-frame routine there, the first routine of the run.
     ASSERT_EQ(Kiro::App::KiroCoroutine::Workings.size(), 1u);
@@ -203,7 +203,8 @@ TEST_F(AppInitTest, AnObjectOfTheRightNameWithoutItsComponentIsRepaired) {
     EXPECT_EQ(&Kiro::SS::App::Process->Owner(), bare);
     const std::vector<std::string> errors = DevErrors();
     const bool named = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-        return e.rfind("AppInit: the scene object \"AppProcess\" has no Kiro.App.AppProcess component", 0) == 0;
+        return e.rfind("AppInit: the scene object \"AppProcess\" has no Kiro.App.AppProcess component", 0) ==
+               0;
     });
     EXPECT_TRUE(named) << ::testing::PrintToString(errors);
     ASSERT_EQ(Kiro::App::KiroCoroutine::Workings.size(), 1u) << "the end-of-frame routine started";

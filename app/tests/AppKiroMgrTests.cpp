@@ -63,11 +63,12 @@ TEST_F(AppKiroMgrTest, OneFrameRunsTheListsAndTheBusInTheFixedOrder) {
     TakeJournal();
 
     Step(1, 0.25f);  // frame 4: the event of frame 3 arrives before the update list
-    EXPECT_EQ(TakeJournal(), (Names{"4 L.fixed", "4 L.banner 7", "4 L.update", "4 routine", "4 L.late", "4 L.end"}));
+    EXPECT_EQ(TakeJournal(),
+              (Names{"4 L.fixed", "4 L.banner 7", "4 L.update", "4 routine", "4 L.late", "4 L.end"}));
 
     Step(1, 0.75f);  // three fixed steps, all before the update
-    EXPECT_EQ(TakeJournal(),
-              (Names{"5 L.fixed", "5 L.fixed", "5 L.fixed", "5 L.update", "5 routine", "5 L.late", "5 L.end"}));
+    EXPECT_EQ(TakeJournal(), (Names{"5 L.fixed", "5 L.fixed", "5 L.fixed", "5 L.update", "5 routine",
+                                    "5 L.late", "5 L.end"}));
 
     Step(1, 0.125f);  // no fixed step at all
     EXPECT_EQ(TakeJournal(), (Names{"6 L.update", "6 routine", "6 L.late", "6 L.end"}));
@@ -124,14 +125,17 @@ TEST_F(AppKiroMgrTest, AThrowingEndOfFrameCallbackDoesNotStopTheEndOfFrameSteps)
     };
     std::vector<bool> seen;
     Listener* watcher = MakeListener("W");
-    watcher->OnInit = [](Listener& self) { Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), 1); };
+    watcher->OnInit = [](Listener& self) {
+        Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), 1);
+    };
     watcher->OnUpdate = [&seen](Listener&) { seen.push_back(Process().HasSignal("Go")); };
     TakeJournal();
 
     Step(4);  // frames 4 to 7
     const Names journal = TakeJournal();
-    const auto banners = std::count_if(journal.begin(), journal.end(),
-                                       [](const std::string& line) { return line.find("banner") != std::string::npos; });
+    const auto banners = std::count_if(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.find("banner") != std::string::npos;
+    });
     EXPECT_EQ(banners, 1) << "delivered in frame 5 only, never again";
     EXPECT_NE(std::find(journal.begin(), journal.end(), "6 L.end"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "7 L.end"), journal.end());
@@ -154,7 +158,9 @@ TEST_F(AppKiroMgrTest, AThrowingUpdateCallbackSkipsTheRestOfItsListForThatFrameO
     int priority = 0;
     for (Listener* l : {a, b, c}) {
         const int p = priority++;
-        l->OnInit = [p](Listener& self) { Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), p); };
+        l->OnInit = [p](Listener& self) {
+            Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), p);
+        };
     }
     Step();  // frame 3: all three initialise
     TakeJournal();
@@ -170,7 +176,8 @@ TEST_F(AppKiroMgrTest, AThrowingUpdateCallbackSkipsTheRestOfItsListForThatFrameO
 TEST_F(AppKiroMgrTest, TheDestroyedManagerUnregistersItsHandlerAndTheEndOfFrameGoesOn) {
     StartAppAndSettle();
     Kiro::App::CommunityDelegateContainer* handlers =
-        Bus().GetCommunityDelegateContainerWithSorted_FromPassive(0, Kiro::App::Community::ActiveSkillStone::TypeHash);
+        Bus().GetCommunityDelegateContainerWithSorted_FromPassive(
+            0, Kiro::App::Community::ActiveSkillStone::TypeHash);
     ASSERT_EQ(handlers->CommunityDelegates.size(), 1u);
     EXPECT_TRUE(handlers->CommunityDelegates[0].has_value());
     Kiro::SS::Community::App::Add().ActiveSkillStone(3);

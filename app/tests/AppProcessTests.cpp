@@ -54,7 +54,8 @@ TEST_F(AppProcessTest, ASignalIsSeenDuringTheNextFrameOnlyItsEndOfFrameListInclu
     };
     std::vector<std::string> seen;
     auto look = [&seen](const char* when) {
-        seen.push_back(std::to_string(FrameNow()) + " " + when + (Process().HasSignal("Once") ? " Once" : "") +
+        seen.push_back(std::to_string(FrameNow()) + " " + when +
+                       (Process().HasSignal("Once") ? " Once" : "") +
                        (Process().HasSignal("Twice") ? " Twice" : ""));
     };
     l->OnUpdate = [&look](Listener&) {
@@ -66,8 +67,8 @@ TEST_F(AppProcessTest, ASignalIsSeenDuringTheNextFrameOnlyItsEndOfFrameListInclu
     Step(7);  // frames 3 to 9
     seen.clear();
     Step(3);  // frames 10 to 12
-    EXPECT_EQ(seen, (Names{"10 update", "10 end", "11 update Once Twice", "11 end Once Twice", "12 update Twice",
-                           "12 end Twice"}));
+    EXPECT_EQ(seen, (Names{"10 update", "10 end", "11 update Once Twice", "11 end Once Twice",
+                           "12 update Twice", "12 end Twice"}));
     Step();
     EXPECT_FALSE(Process().HasSignal("Twice"));
 }
@@ -84,7 +85,8 @@ TEST_F(AppProcessTest, WaitSignalEndsTheFrameAfterItSawTheSignal) {
     };
     Step(4);  // frames 20 to 23
     Names journal = TakeJournal();
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "22 done Go"), journal.end()) << ::testing::PrintToString(journal);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "22 done Go"), journal.end())
+        << ::testing::PrintToString(journal);
 }
 
 TEST_F(AppProcessTest, WaitsAreSharedPerMillisecondWhateverTheTimeScale) {
@@ -129,7 +131,8 @@ TEST_F(AppProcessTest, StoppingWithoutAHandleWarnsAndStopsNothing) {
     EXPECT_TRUE(running->IsWorking(running->InnerId));
     ASSERT_EQ(DevLog.Entries.size(), 1u);
     EXPECT_EQ(DevLog.Entries[0].Level, Kiro::LogLevel::Warning);
-    EXPECT_EQ(DevLog.Entries[0].Message, "KiroStopCoroutine: no routine handle was given; nothing is stopped.");
+    EXPECT_EQ(DevLog.Entries[0].Message,
+              "KiroStopCoroutine: no routine handle was given; nothing is stopped.");
 }
 
 TEST_F(AppProcessTest, ClearStopsEveryRecordedRoutineAndEmptiesTheTable) {

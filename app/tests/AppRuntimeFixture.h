@@ -58,7 +58,9 @@ public:
             action(*this, e);
         }
     }
-    void OtherBannerHandler(App::Community::ShowBannerAds& e) { Note(Label + ".other " + std::to_string(e.Value)); }
+    void OtherBannerHandler(App::Community::ShowBannerAds& e) {
+        Note(Label + ".other " + std::to_string(e.Value));
+    }
     void OnTestComm(App::Community::TestComm& e) { Note(Label + ".test " + (e.Flag ? "true" : "false")); }
     App::CommunityDelegate TestCommRegistration() {
         return App::CommunityDelegate::Of<App::Community::TestComm, &Listener::OnTestComm>(this);
@@ -91,8 +93,7 @@ protected:
         App::KiroCoroutine::ResetForTests();
         Journal().clear();
         _previousLanguage = KiroSystem::EnumSystem::FocusLocalization;
-        SS::Inner::Init::AppInit::SetSystemLanguageSource(
-            [this] { return SystemLanguage; });
+        SS::Inner::Init::AppInit::SetSystemLanguageSource([this] { return SystemLanguage; });
     }
     void TearDown() override {
         AppTest::TearDown();

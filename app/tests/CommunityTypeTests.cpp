@@ -21,7 +21,9 @@ protected:
         AppRuntimeTest::SetUp();
         StartAppAndSettle();
         Poller = MakeListener("Poller");
-        Poller->OnInit = [](Listener& self) { Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), 0); };
+        Poller->OnInit = [](Listener& self) {
+            Registry().AddUpdate_FromBehaviorAutoGen(&self, self.TickAction(), 0);
+        };
         Step();  // frame 3
     }
     Listener* Poller = nullptr;
@@ -62,7 +64,8 @@ TEST_F(CommunityTypeTest, CheckWarnsOnlyForAGivenEventOfItsOwnType) {
     CommunityType::Check<ShowBannerAds>(banner, &banner);
     ASSERT_EQ(DevLog.Entries.size(), 1u);
     EXPECT_EQ(DevLog.Entries[0].Level, Kiro::LogLevel::Info);
-    EXPECT_EQ(DevLog.Entries[0].Message, "CommunityEvent \"ShowBannerAds\"이 이미 존해한다. 이 이벤트는 무시됩니다.");
+    EXPECT_EQ(DevLog.Entries[0].Message,
+              "CommunityEvent \"ShowBannerAds\"이 이미 존해한다. 이 이벤트는 무시됩니다.");
     EXPECT_EQ(CommunityType::TypeToString<ActiveSkillStone>(), "ActiveSkillStone");
 }
 

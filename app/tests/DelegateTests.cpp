@@ -10,7 +10,9 @@ namespace {
 using Kiro::App::Action;
 
 int s_free = 0;
-void FreeTick() { ++s_free; }
+void FreeTick() {
+    ++s_free;
+}
 void OtherFree() {}
 
 struct Plain {

@@ -86,7 +86,9 @@ protected:
         Runner.ResumeWaiting();
         Runner.ResumeEndOfFrame();
     }
-    size_t Slot(const std::shared_ptr<KiroCoroutine>& h) const { return static_cast<size_t>(h->WorkingIndex()); }
+    size_t Slot(const std::shared_ptr<KiroCoroutine>& h) const {
+        return static_cast<size_t>(h->WorkingIndex());
+    }
 
     Platform::RoutineRunner Runner;
     Kiro::CapturingLogSink Log;

@@ -7,7 +7,8 @@ namespace {
 using Kiro::App::SignalSets;
 
 // What HasSignal reports during each frame, with the end-of-frame drop after each.
-std::vector<bool> SeenPerFrame(SignalSets& signals, int64_t from, int64_t to, const std::vector<int64_t>& sendIn) {
+std::vector<bool> SeenPerFrame(SignalSets& signals, int64_t from, int64_t to,
+                               const std::vector<int64_t>& sendIn) {
     std::vector<bool> seen;
     for (int64_t frame = from; frame <= to; ++frame) {
         for (int64_t send : sendIn) {

@@ -15,8 +15,16 @@ TEST(WaitSecondsCacheTest, KeysAreWholeMillisecondsInSinglePrecision) {
         int32_t Key;
     };
     // 0.7 and 0.29 are the values where double arithmetic would give 699 and 289.
-    const Case cases[] = {{0.5f, 500},     {0.5004f, 500}, {0.0009f, 0}, {0.7f, 700},  {0.7004f, 700},
-                          {0.6995f, 699}, {0.29f, 290},   {1.0f, 1000}, {0.0f, 0},    {-0.5f, -500},
+    const Case cases[] = {{0.5f, 500},
+                          {0.5004f, 500},
+                          {0.0009f, 0},
+                          {0.7f, 700},
+                          {0.7004f, 700},
+                          {0.6995f, 699},
+                          {0.29f, 290},
+                          {1.0f, 1000},
+                          {0.0f, 0},
+                          {-0.5f, -500},
                           {2.5e6f, std::numeric_limits<int32_t>::max()},
                           {-2.5e6f, std::numeric_limits<int32_t>::min()},
                           {std::numeric_limits<float>::quiet_NaN(), 0}};

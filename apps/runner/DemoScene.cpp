@@ -151,8 +151,8 @@ private:
     int _updates = 0;
 };
 
-Platform::GameObject* MakeRect(const std::string& name, Platform::GameObject* parent, Platform::Vector2 position,
-                               Platform::Vector2 size) {
+Platform::GameObject* MakeRect(const std::string& name, Platform::GameObject* parent,
+                               Platform::Vector2 position, Platform::Vector2 size) {
     Platform::GameObject* object = Platform::GameObject::Create(name, parent);
     Platform::RectTransform& rect = object->Transform();
     rect.SetAnchorMin({0, 0});

@@ -110,7 +110,8 @@ void QueueScripted(const InputEvent& event) {
             Platform::GameObject* target = Platform::GameObject::Find(event.Name);
             if (!target) {
                 Platform::Log(Platform::LogSeverity::Warning, "input line " + std::to_string(event.Line) +
-                                                                  ": no active object named '" + event.Name + "'");
+                                                                  ": no active object named '" + event.Name +
+                                                                  "'");
                 // Queued before its frame begins, so it names the script's frame itself.
                 if (Platform::ProcessTrace().Enabled())
                     Platform::ProcessTrace().Line(event.Frame, "press-missing", event.Name);
@@ -123,8 +124,9 @@ void QueueScripted(const InputEvent& event) {
         }
         case InputAction::KeyDown:
         case InputAction::KeyUp:
-            Platform::Input::QueueKey(event.Key == InputKey::Space ? Platform::Key::Space : Platform::Key::Escape,
-                                      event.Action == InputAction::KeyDown);
+            Platform::Input::QueueKey(
+                event.Key == InputKey::Space ? Platform::Key::Space : Platform::Key::Escape,
+                event.Action == InputAction::KeyDown);
             break;
     }
 }
@@ -152,8 +154,8 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         prefsPath = Platform::ResolvePreferencesPath(
             options.PrefsPath.empty() ? std::nullopt : std::optional<std::string_view>(options.PrefsPath));
     if (!prefsPath.empty()) fileStore = std::make_unique<Platform::FilePreferenceStore>(prefsPath);
-    Platform::IPreferenceStore* prefs = fileStore ? static_cast<Platform::IPreferenceStore*>(fileStore.get())
-                                                  : &memoryStore;
+    Platform::IPreferenceStore* prefs =
+        fileStore ? static_cast<Platform::IPreferenceStore*>(fileStore.get()) : &memoryStore;
 
     RunScope scope(options.Trace ? &out : nullptr, prefs);
     Platform::SetProcessSeed(options.Seed.value_or(0));
@@ -184,7 +186,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     RunnerOptionsParse parsed = ParseRunnerOptions(argc, argv);
     const char* program = argc > 0 ? argv[0] : "brewvale";
     if (!parsed.Options) {
-        err << "brewvale: " << parsed.Error << "\n" << "Try '" << program << " --help'.\n";
+        err << "brewvale: " << parsed.Error << "\n"
+            << "Try '" << program << " --help'.\n";
         return RunnerOptionsParse::kUsageExitCode;
     }
     const RunnerOptions& options = *parsed.Options;
@@ -194,7 +197,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     }
     if (options.Headless) return RunHeadless(options, out, err);
     out << "Brewvale is still being built: the window is not there yet.\n"
-           "Run '" << program << " --headless --trace' to drive the demo scene frame by frame.\n";
+           "Run '"
+        << program << " --headless --trace' to drive the demo scene frame by frame.\n";
     return 0;
 }
 

@@ -36,14 +36,15 @@ std::vector<std::string> Lines(const std::string& trace, const std::string& cont
 
 TEST(AppLayerRun, TheTraceShowsPostsDeliveriesAndSignalsFrameByFrame) {
     const std::string trace = Trace("C", "125");
-    EXPECT_EQ(Lines(trace, "bus-"), (std::vector<std::string>{"60 bus-post TestComm", "61 bus-deliver TestComm",
-                                                               "120 bus-post TestComm", "121 bus-deliver TestComm"}));
-    EXPECT_EQ(Lines(trace, "received"),
-              (std::vector<std::string>{"61 received BusProbe TestComm true", "121 received BusProbe TestComm true"}));
+    EXPECT_EQ(Lines(trace, "bus-"),
+              (std::vector<std::string>{"60 bus-post TestComm", "61 bus-deliver TestComm",
+                                        "120 bus-post TestComm", "121 bus-deliver TestComm"}));
+    EXPECT_EQ(Lines(trace, "received"), (std::vector<std::string>{"61 received BusProbe TestComm true",
+                                                                  "121 received BusProbe TestComm true"}));
     EXPECT_EQ(Lines(trace, "DemoTick"),
-              (std::vector<std::string>{"60 signal-send DemoTick", "61 signal-seen DemoTick", "62 waited BusProbe DemoTick",
-                                        "120 signal-send DemoTick", "121 signal-seen DemoTick",
-                                        "122 waited BusProbe DemoTick"}));
+              (std::vector<std::string>{"60 signal-send DemoTick", "61 signal-seen DemoTick",
+                                        "62 waited BusProbe DemoTick", "120 signal-send DemoTick",
+                                        "121 signal-seen DemoTick", "122 waited BusProbe DemoTick"}));
 }
 
 TEST(AppLayerRun, RunsInOneProcessRepeatAndTheLocaleChoosesTheLanguage) {
