@@ -2,10 +2,10 @@
 
 #include "app/generated/AppPassive.h"
 #include "app/generated/Localization.h"
-#include "app/interface/AppDynamicCode.h"
-#include "app/interface/AppDynamicCode_Custom.h"
 #include "app/interface/AppBehavior_Custom.h"
 #include "app/interface/AppCommunity_Custom.h"
+#include "app/interface/AppDynamicCode.h"
+#include "app/interface/AppDynamicCode_Custom.h"
 #include "app/interface/AppKiroMgr_Custom.h"
 #include "app/interface/AppProcess_Custom.h"
 #include "app/interface/CommunityImpl.h"
