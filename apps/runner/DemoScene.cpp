@@ -2,6 +2,14 @@
 
 #include <string>
 
+#include "app/interface/App.h"
+#include "app/interface/AppBehavior.h"
+#include "app/interface/AppCommunity.h"
+#include "app/interface/AppCommunityEvents.h"
+#include "app/interface/AppProcess.h"
+#include "app/interface/CommunityApp.h"
+#include "app/interface/CommunityDelegate.h"
+#include "app/interface/KiroBehaviour.h"
 #include "platform/interface/Component.h"
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
@@ -98,8 +106,53 @@ private:
     Platform::RandomSource _random{0};
 };
 
-Platform::GameObject* MakeRect(const std::string& name, Platform::GameObject* parent, Platform::Vector2 position,
-                               Platform::Vector2 size) {
+// A framework component on the app layer: once the app manager lets it through,
+// it posts an event on the bus and sends a signal every second (60 updates), and
+// answers both, so a trace shows a post, its delivery a frame later, a signal
+// and a routine that waited for it.
+class DemoBusProbe final : public Kiro::App::KiroBehaviour {
+public:
+    static constexpr const char* TickSignal = "DemoTick";
+
+    void InitKiroBehavior() override {
+        TraceEvent("init", Name());
+        SetCanUpdate(true);
+        Kiro::SS::App::Behavior->AddUpdate_FromBehaviorAutoGen(this, TickAction(), 0);
+        Kiro::SS::App::Community->RegiteCommunityDelegate_FromBehaviorAutoGen(
+            Kiro::App::CommunityDelegate::Of<TestComm, &DemoBusProbe::OnTestComm>(this));
+        Kiro::SS::App::Process->KiroStartCoroutine(WaitForTicks(Platform::Ref<DemoBusProbe>(this)));
+    }
+    void DeInitKiroBehavior() override {
+        if (Kiro::App::AppBehavior* registry = Kiro::SS::App::Behavior.Get())
+            registry->RemoveUpdate_FromBehaviorAutoGen(TickAction());
+        if (Kiro::App::AppCommunity* bus = Kiro::SS::App::Community.Get())
+            bus->UnRegisteCommunityDelegate_FromBehaviorAutoGen(
+                Kiro::App::CommunityEventType::Of<TestComm>(),
+                Kiro::App::MakeCommunityHandler<TestComm, &DemoBusProbe::OnTestComm>(this));
+    }
+
+private:
+    using TestComm = Kiro::App::Community::TestComm;
+
+    Kiro::App::Action TickAction() { return Kiro::App::Action::Of<&DemoBusProbe::Tick>(this); }
+    void Tick() {
+        if (++_updates % 60 != 0) return;
+        Kiro::SS::Community::App::Add().TestComm(true);
+        Kiro::SS::App::Process->SendSignal(TickSignal);
+    }
+    void OnTestComm(TestComm& e) { TraceEvent("received", Name(), "TestComm", e.Flag); }
+    static Platform::Routine WaitForTicks(Platform::Ref<DemoBusProbe> self) {
+        while (self) {
+            co_yield Kiro::SS::App::Process->WaitSignal(TickSignal);
+            if (self) TraceEvent("waited", self->Name(), TickSignal);
+        }
+    }
+
+    int _updates = 0;
+};
+
+Platform::GameObject* MakeRect(const std::string& name, Platform::GameObject* parent,
+                               Platform::Vector2 position, Platform::Vector2 size) {
     Platform::GameObject* object = Platform::GameObject::Create(name, parent);
     Platform::RectTransform& rect = object->Transform();
     rect.SetAnchorMin({0, 0});
@@ -120,6 +173,7 @@ Platform::GameObject* BuildDemoScene() {
     MakeRect("Probe", canvas, {315, 900}, {100, 100})->AddComponent<FrameOrderProbe>();
     MakeRect("StartButton", canvas, {315, 300}, {300, 120})->AddComponent<DemoButton>();
     canvas->AddComponent<KeyListener>();
+    Platform::GameObject::Create("BusProbe", canvas)->AddComponent<DemoBusProbe>();
     return canvas;
 }
 

@@ -4,8 +4,16 @@
 #include <memory>
 #include <ostream>
 
+#include "app/interface/App.h"
+#include "app/interface/AppAssemblies.h"
+#include "app/interface/AppInit.h"
+#include "app/interface/InnerApp.h"
+#include "app/interface/KiroBehaviour.h"
+#include "app/interface/KiroCoroutine.h"
 #include "apps/runner/DemoScene.h"
 #include "apps/runner/InputScript.h"
+#include "base/interface/AssemblyRegistry.h"
+#include "base/interface/EnumSystem.h"
 #include "platform/interface/AudioBackend.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FakeAudioBackend.h"
@@ -54,6 +62,12 @@ public:
     ~RunScope() {
         Platform::Routines().StopEverything();
         _scene.DestroyAllImmediate();
+        // The app layer's holders outlive the scene; the next run starts them afresh.
+        Kiro::SS::App::ResetForTests();
+        Kiro::SS::Inner::App::ResetForTests();
+        Kiro::App::KiroCoroutine::ResetForTests();
+        Kiro::App::KiroBehaviour::IdMaker = 1;
+        Kiro::KiroSystem::EnumSystem::FocusLocalization = _previousLanguage;
         Platform::ProcessTrace().Flush();
         Platform::ProcessTrace().SetOutput(nullptr);
         Platform::SetSystemServices(_previousSystem);
@@ -77,6 +91,7 @@ private:
     Platform::IPreferenceStore* _previousPrefs;
     Platform::IAudioBackend* _previousAudio;
     Platform::ISystemServices* _previousSystem;
+    Kiro::K::KiroSystem::Localization _previousLanguage = Kiro::KiroSystem::EnumSystem::FocusLocalization;
 };
 
 // The centre of an object's rectangle in canvas coordinates.
@@ -97,7 +112,8 @@ void QueueScripted(const InputEvent& event) {
             Platform::GameObject* target = Platform::GameObject::Find(event.Name);
             if (!target) {
                 Platform::Log(Platform::LogSeverity::Warning, "input line " + std::to_string(event.Line) +
-                                                                  ": no active object named '" + event.Name + "'");
+                                                                  ": no active object named '" + event.Name +
+                                                                  "'");
                 // Queued before its frame begins, so it names the script's frame itself.
                 if (Platform::ProcessTrace().Enabled())
                     Platform::ProcessTrace().Line(event.Frame, "press-missing", event.Name);
@@ -110,8 +126,9 @@ void QueueScripted(const InputEvent& event) {
         }
         case InputAction::KeyDown:
         case InputAction::KeyUp:
-            Platform::Input::QueueKey(event.Key == InputKey::Space ? Platform::Key::Space : Platform::Key::Escape,
-                                      event.Action == InputAction::KeyDown);
+            Platform::Input::QueueKey(
+                event.Key == InputKey::Space ? Platform::Key::Space : Platform::Key::Escape,
+                event.Action == InputAction::KeyDown);
             break;
     }
 }
@@ -139,14 +156,19 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         prefsPath = Platform::ResolvePreferencesPath(
             options.PrefsPath.empty() ? std::nullopt : std::optional<std::string_view>(options.PrefsPath));
     if (!prefsPath.empty()) fileStore = std::make_unique<Platform::FilePreferenceStore>(prefsPath);
-    Platform::IPreferenceStore* prefs = fileStore ? static_cast<Platform::IPreferenceStore*>(fileStore.get())
-                                                  : &memoryStore;
+    Platform::IPreferenceStore* prefs =
+        fileStore ? static_cast<Platform::IPreferenceStore*>(fileStore.get()) : &memoryStore;
 
     RunScope scope(options.Trace ? &out : nullptr, prefs);
     Platform::SetProcessSeed(options.Seed.value_or(0));
     const float dt = options.Dt.value_or(1.0f / 60.0f);
     const int64_t frames = options.Frames.value_or(kDefaultHeadlessFrames);
 
+    // The executable's assemblies, registered explicitly (a second run adds nothing).
+    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
+    // The first step of the game's start-up: the app layer, from the preference and
+    // the locale of the environment.
+    Kiro::SS::Inner::Init::AppInit::Init();
     BuildDemoScene();
     Platform::FrameDriver& driver = Platform::FrameDriver::Process();
     for (int64_t frame = 1; frame <= frames; ++frame) {
@@ -166,7 +188,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     RunnerOptionsParse parsed = ParseRunnerOptions(argc, argv);
     const char* program = argc > 0 ? argv[0] : "brewvale";
     if (!parsed.Options) {
-        err << "brewvale: " << parsed.Error << "\n" << "Try '" << program << " --help'.\n";
+        err << "brewvale: " << parsed.Error << "\n"
+            << "Try '" << program << " --help'.\n";
         return RunnerOptionsParse::kUsageExitCode;
     }
     const RunnerOptions& options = *parsed.Options;
@@ -178,7 +201,8 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
         options.ResourcesPath.empty() ? std::nullopt : std::optional<std::string_view>(options.ResourcesPath)));
     if (options.Headless) return RunHeadless(options, out, err);
     out << "Brewvale is still being built: the window is not there yet.\n"
-           "Run '" << program << " --headless --trace' to drive the demo scene frame by frame.\n";
+           "Run '"
+        << program << " --headless --trace' to drive the demo scene frame by frame.\n";
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,11 +49,16 @@ bool HasLine(const std::string& trace, const std::string& line) {
 }  // namespace
 
 TEST(HeadlessRun, TraceShowsTheFrameOrder) {
+    // The app layer's start-up picks the language from the locale; pin it.
+    ::setenv("LC_ALL", "C", 1);
     RunResult run = RunMain({"--headless", "--trace", "--frames", "2", "--dt", "0.02"});
+    ::unsetenv("LC_ALL");
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string expected =
+        "0 app-init US\n"
         "0 awake Probe\n"
         "1 start Probe\n"
+        "1 init BusProbe\n"
         "1 fixed-update Probe\n"
         "1 update Probe\n"
         "1 late-update Probe\n"
