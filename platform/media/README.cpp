@@ -1,1 +1,0 @@
-// The window, renderer, text and audio backends live in this folder.
