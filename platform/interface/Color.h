@@ -29,12 +29,13 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // 0xRRGGBBAA, the order of the "#RRGGBBAA" markup.
     static constexpr Color FromRgba32(uint32_t rgba) {
-        return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f, static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
+        return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
+                static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
                 static_cast<float>((rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(rgba & 0xFF) / 255.0f};
     }
     static constexpr Color FromRgba8(Rgba8 c) {
-        return {static_cast<float>(c.R) / 255.0f, static_cast<float>(c.G) / 255.0f, static_cast<float>(c.B) / 255.0f,
-                static_cast<float>(c.A) / 255.0f};
+        return {static_cast<float>(c.R) / 255.0f, static_cast<float>(c.G) / 255.0f,
+                static_cast<float>(c.B) / 255.0f, static_cast<float>(c.A) / 255.0f};
     }
 
     // Each channel clamped to 0..1, times 255, rounded to the nearest byte (halves to even).

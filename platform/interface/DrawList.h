@@ -33,8 +33,8 @@ enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
 
 // FillOrigin values per method.
 namespace FillOrigins {
-inline constexpr int Left = 0, Right = 1;                        // Horizontal
-inline constexpr int Bottom = 0, Top = 1;                        // Vertical
+inline constexpr int Left = 0, Right = 1;                                               // Horizontal
+inline constexpr int Bottom = 0, Top = 1;                                               // Vertical
 inline constexpr int RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3;  // Radial360
 }  // namespace FillOrigins
 
@@ -70,11 +70,11 @@ struct DrawCommand {
     ImageType Type = ImageType::Simple;
     FillMethod Method = FillMethod::Horizontal;
     int FillOrigin = 0;
-    float FillAmount = 1;      // 0..1
-    bool FillClockwise = true;  // Radial360
-    bool FillCenter = true;     // Sliced: draw the middle cell
+    float FillAmount = 1;         // 0..1
+    bool FillClockwise = true;    // Radial360
+    bool FillCenter = true;       // Sliced: draw the middle cell
     bool PreserveAspect = false;  // Simple and Filled: keep the sprite's aspect inside the rectangle
-    float SliceScale = 1;       // design units per border pixel
+    float SliceScale = 1;         // design units per border pixel
 
     // RawImage
     std::shared_ptr<Texture> RawTexture;

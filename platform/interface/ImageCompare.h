@@ -29,7 +29,8 @@ struct ImageCompareResult {
 // Compares a rendered image with its golden image.
 class ImageCompare {
 public:
-    static ImageCompareResult Compare(const Image& actual, const Image& expected, const ImageCompareOptions& options = {});
+    static ImageCompareResult Compare(const Image& actual, const Image& expected,
+                                      const ImageCompareOptions& options = {});
 };
 
 }  // namespace Platform

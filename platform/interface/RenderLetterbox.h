@@ -8,7 +8,7 @@ namespace Platform {
 // uniformly as large as it fits, centred, with bars on the two sides that are
 // left over. The mapping flips y: the canvas is y-up, pixels are y-down.
 struct RenderLetterbox {
-    RectI Viewport;  // pixels covered by the canvas
+    RectI Viewport;   // pixels covered by the canvas
     float Scale = 0;  // pixels per design unit
     int CanvasWidth = DesignCanvasWidth;
     int CanvasHeight = DesignCanvasHeight;

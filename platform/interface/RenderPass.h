@@ -69,8 +69,10 @@ private:
                       const RenderLetterbox& letterbox);
     // Draws the local geometry scratch (_local, _localIndices) through the command's map.
     void Emit(RenderDevice& device, const DrawCommand& command, const Affine& map, const Paint& paint);
-    void EmitToRenderer(RenderDevice& device, const DrawCommand& command, const Affine& map, const Paint& paint);
-    void EmitToBlitter(RenderDevice& device, const DrawCommand& command, const Affine& map, const Paint& paint);
+    void EmitToRenderer(RenderDevice& device, const DrawCommand& command, const Affine& map,
+                        const Paint& paint);
+    void EmitToBlitter(RenderDevice& device, const DrawCommand& command, const Affine& map,
+                       const Paint& paint);
     Rgba8 VertexColor(const DrawCommand& command, const Vertex& v, const Paint& paint) const;
     void BeginBatch(RenderDevice& device, SDL_Texture* texture, bool opaque, const RectI& clip);
     void Flush(RenderDevice& device);

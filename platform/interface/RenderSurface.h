@@ -16,7 +16,8 @@ namespace Platform {
 class RenderSurface final : public IRenderTarget {
 public:
     // Null, with the reason in *error, when SDL cannot make the surface or renderer.
-    static std::unique_ptr<RenderSurface> Create(int width = DesignCanvasWidth, int height = DesignCanvasHeight,
+    static std::unique_ptr<RenderSurface> Create(int width = DesignCanvasWidth,
+                                                 int height = DesignCanvasHeight,
                                                  std::string* error = nullptr);
     ~RenderSurface() override;
 

@@ -35,8 +35,9 @@ struct Sprite {
     // The whole texture, centred pivot, no borders. Null for a null texture.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
     // A part of a texture; the rect is clipped to the texture. Null for a null texture or an empty rect.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, RectI rect, Vec2 pivot = {0.5f, 0.5f},
-                                          SpriteBorder border = {}, float pixelsPerUnit = 1);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, RectI rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, SpriteBorder border = {},
+                                          float pixelsPerUnit = 1);
 
     // The rect's size in pixels.
     Vec2 PixelSize() const { return {static_cast<float>(Rect.Width), static_cast<float>(Rect.Height)}; }

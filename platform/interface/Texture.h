@@ -23,7 +23,8 @@ public:
     // PNG, SVG or any other format SDL_image reads. Null on failure, with the
     // reason in *error when given.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
-    static std::shared_ptr<Texture> LoadFromMemory(const void* data, size_t size, std::string* error = nullptr);
+    static std::shared_ptr<Texture> LoadFromMemory(const void* data, size_t size,
+                                                   std::string* error = nullptr);
     // An SVG rasterised at the given pixel size (0 for one side keeps the aspect).
     static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height,
                                             std::string* error = nullptr);
@@ -50,7 +51,7 @@ public:
     int ArgbPitch() const;
 
     // The device's copy of this texture, made on first use. Null when the upload fails.
-    SDL_Texture* Bind(RenderDevice& device);
+    SDL_Texture* Bind(RenderDevice& device) const;
 
 private:
     struct Binding {
@@ -65,7 +66,7 @@ private:
     int _height;
     std::string _name;
     bool _opaque = false;
-    std::vector<Binding> _bindings;
+    mutable std::vector<Binding> _bindings;  // a cache of uploads, not part of the image
 };
 
 }  // namespace Platform

@@ -14,16 +14,16 @@ DrawCommand DrawCommand::MakeRect(Vec2 position, Vec2 size, Color color, int sor
     return command;
 }
 
-DrawCommand DrawCommand::MakeImage(std::shared_ptr<const Sprite> sprite, Vec2 position, Vec2 size, int sortingOrder,
-                                   Color tint) {
+DrawCommand DrawCommand::MakeImage(std::shared_ptr<const Sprite> sprite, Vec2 position, Vec2 size,
+                                   int sortingOrder, Color tint) {
     DrawCommand command = MakeRect(position, size, tint, sortingOrder);
     command.Kind = DrawKind::Image;
     command.ImageSprite = std::move(sprite);
     return command;
 }
 
-DrawCommand DrawCommand::MakeRawImage(std::shared_ptr<Texture> texture, RectF uvRect, Vec2 position, Vec2 size,
-                                      int sortingOrder, Color tint) {
+DrawCommand DrawCommand::MakeRawImage(std::shared_ptr<Texture> texture, RectF uvRect, Vec2 position,
+                                      Vec2 size, int sortingOrder, Color tint) {
     DrawCommand command = MakeRect(position, size, tint, sortingOrder);
     command.Kind = DrawKind::RawImage;
     command.RawTexture = std::move(texture);
@@ -91,7 +91,8 @@ const std::vector<uint32_t>& DrawList::DrawOrder() const {
     // buffer std::stable_sort would allocate.
     _keys.resize(_commands.size());
     for (size_t i = 0; i < _commands.size(); ++i) {
-        const uint64_t order = static_cast<uint64_t>(static_cast<int64_t>(_commands[i].SortingOrder) + 0x80000000LL);
+        const uint64_t order =
+            static_cast<uint64_t>(static_cast<int64_t>(_commands[i].SortingOrder) + 0x80000000LL);
         _keys[i] = (order << 32) | static_cast<uint64_t>(i);
     }
     std::sort(_keys.begin(), _keys.end());

@@ -17,7 +17,9 @@ bool EnsureTtf() {
     return ready;
 }
 
-std::string OrEmpty(const char* text) { return text ? std::string(text) : std::string(); }
+std::string OrEmpty(const char* text) {
+    return text ? std::string(text) : std::string();
+}
 
 constexpr int kProbeSize = 12;
 
@@ -55,7 +57,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string_view famil
         font->_faces.emplace(std::make_pair(kProbeSize, 0), probe);
         return font;
     }
-    return fail("font \"" + path + "\" has no face \"" + std::string(family) + "\" \"" + std::string(style) + "\"");
+    return fail("font \"" + path + "\" has no face \"" + std::string(family) + "\" \"" + std::string(style) +
+                "\"");
 }
 
 std::shared_ptr<Font> Font::ForLanguage(TextLanguage language) {
@@ -69,7 +72,8 @@ std::shared_ptr<Font> Font::ForLanguage(TextLanguage language) {
     if (!slot.Tried) {
         slot.Tried = true;
         std::string error;
-        slot.Loaded = korean ? Load(KoreanFontPath, {}, {}, &error) : Load(CjkFontPath, CjkFamily, CjkStyle, &error);
+        slot.Loaded =
+            korean ? Load(KoreanFontPath, {}, {}, &error) : Load(CjkFontPath, CjkFamily, CjkStyle, &error);
         if (!slot.Loaded) Log(LogSeverity::Warning, "font missing: " + error);
     }
     return slot.Loaded;
@@ -87,8 +91,8 @@ TTF_Font* Font::Face(int size, FontStyle style) {
         if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) flags |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(face, flags);
     } else {
-        Log(LogSeverity::Warning, "cannot open font \"" + _path + "\" at size " + std::to_string(size) + ": " +
-                                      TTF_GetError());
+        Log(LogSeverity::Warning,
+            "cannot open font \"" + _path + "\" at size " + std::to_string(size) + ": " + TTF_GetError());
     }
     // A failure is kept as null so that it is reported once.
     _faces.emplace(key, face);

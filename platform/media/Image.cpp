@@ -9,7 +9,8 @@
 namespace Platform {
 
 Image::Image(int width, int height, Rgba8 fill)
-    : _width(std::max(0, width)), _height(std::max(0, height)),
+    : _width(std::max(0, width)),
+      _height(std::max(0, height)),
       _bytes(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4) {
     for (size_t i = 0; i < _bytes.size(); i += 4) {
         _bytes[i] = fill.R;
@@ -39,9 +40,11 @@ Image Image::Crop(int x, int y, int width, int height) const {
     const int x1 = std::clamp(x + width, x0, _width), y1 = std::clamp(y + height, y0, _height);
     Image part(x1 - x0, y1 - y0);
     for (int row = y0; row < y1; ++row) {
-        std::memcpy(part._bytes.data() + static_cast<size_t>(row - y0) * static_cast<size_t>(part._width) * 4,
-                    _bytes.data() + (static_cast<size_t>(row) * static_cast<size_t>(_width) + static_cast<size_t>(x0)) * 4,
-                    static_cast<size_t>(part._width) * 4);
+        std::memcpy(
+            part._bytes.data() + static_cast<size_t>(row - y0) * static_cast<size_t>(part._width) * 4,
+            _bytes.data() +
+                (static_cast<size_t>(row) * static_cast<size_t>(_width) + static_cast<size_t>(x0)) * 4,
+            static_cast<size_t>(part._width) * 4);
     }
     return part;
 }
@@ -51,8 +54,8 @@ bool Image::SavePng(const std::string& path, std::string* error) const {
         if (error) *error = "cannot save an empty image";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_bytes.data()), _width, _height,
-                                                              32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(_bytes.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         if (error) *error = std::string("cannot save \"") + path + "\": " + SDL_GetError();
         return false;
@@ -78,7 +81,8 @@ bool Image::LoadPng(const std::string& path, Image& out, std::string* error) {
     Image image(rgba->w, rgba->h);
     for (int row = 0; row < rgba->h; ++row) {
         std::memcpy(image._bytes.data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
                     static_cast<size_t>(rgba->w) * 4);
     }
     SDL_FreeSurface(rgba);

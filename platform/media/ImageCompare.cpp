@@ -10,8 +10,9 @@ ImageCompareResult ImageCompare::Compare(const Image& actual, const Image& expec
     ImageCompareResult result;
     if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
         result.SizeMismatch = true;
-        result.Message = "size differs: " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height()) +
-                         " against " + std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
+        result.Message = "size differs: " + std::to_string(actual.Width()) + "x" +
+                         std::to_string(actual.Height()) + " against " + std::to_string(expected.Width()) +
+                         "x" + std::to_string(expected.Height());
         return result;
     }
     const auto& a = actual.Bytes();
@@ -28,7 +29,8 @@ ImageCompareResult ImageCompare::Compare(const Image& actual, const Image& expec
         if (wantDiff) {
             const int x = static_cast<int>(pixel % static_cast<size_t>(actual.Width()));
             const int y = static_cast<int>(pixel / static_cast<size_t>(actual.Width()));
-            const uint8_t grey = static_cast<uint8_t>(160 + (int(e[i]) + int(e[i + 1]) + int(e[i + 2])) / 3 * 95 / 255);
+            const uint8_t grey =
+                static_cast<uint8_t>(160 + (int(e[i]) + int(e[i + 1]) + int(e[i + 2])) / 3 * 95 / 255);
             diff.Set(x, y, differs ? Rgba8{255, 0, 0, 255} : Rgba8{grey, grey, grey, 255});
         }
     }
@@ -36,7 +38,8 @@ ImageCompareResult ImageCompare::Compare(const Image& actual, const Image& expec
     if (!result.Matches) {
         result.Message = std::to_string(result.DifferentPixels) + " pixels differ by more than " +
                          std::to_string(options.ChannelTolerance) + " (at most " +
-                         std::to_string(options.MaxDifferentPixels) + " allowed; largest channel difference " +
+                         std::to_string(options.MaxDifferentPixels) +
+                         " allowed; largest channel difference " +
                          std::to_string(result.LargestChannelDifference) + ")";
         if (wantDiff) {
             std::string error;

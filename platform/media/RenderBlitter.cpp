@@ -16,7 +16,9 @@ inline uint32_t Div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
 
 // Div255 on the two 16-bit lanes of a word at once (each lane at most 65025).
 inline uint32_t Div255Lanes(uint32_t x) {
@@ -55,13 +57,17 @@ inline uint32_t Fade(uint32_t dst, uint32_t texel, uint32_t ma) {
     return Over(dst, sa, texel & 0x00FF00FFu, (texel >> 8) & 0xFFu);
 }
 
-// First pixel whose centre (i + 0.5) is at or right of an edge.
-inline int CoverStart(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+// First pixel whose centre (i + 0.5) is at or right of an edge. Edges far
+// outside any surface are pulled in first, so the conversion is always defined.
+inline int CoverStart(float edge) {
+    return static_cast<int>(std::ceil(std::clamp(edge, -1e7f, 1e7f) - 0.5f));
+}
 
 inline int TexelIndex(float coordinate, int size) {
     const float scaled = coordinate * static_cast<float>(size);
-    if (!(scaled > 0)) return 0;
-    return std::min(static_cast<int>(scaled), size - 1);
+    if (!(scaled > 0)) return 0;  // also NaN
+    if (scaled >= static_cast<float>(size)) return size - 1;
+    return static_cast<int>(scaled);
 }
 
 struct FloatColor {
@@ -69,14 +75,17 @@ struct FloatColor {
 };
 
 inline FloatColor ToFloat(Rgba8 c) {
-    return {static_cast<float>(c.A), static_cast<float>(c.R), static_cast<float>(c.G), static_cast<float>(c.B)};
+    return {static_cast<float>(c.A), static_cast<float>(c.R), static_cast<float>(c.G),
+            static_cast<float>(c.B)};
 }
 
 inline FloatColor Lerp(const FloatColor& a, const FloatColor& b, float t) {
     return {a.A + (b.A - a.A) * t, a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t};
 }
 
-inline uint32_t Byte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+inline uint32_t Byte(float v) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
@@ -87,7 +96,8 @@ void RenderBlitter::Fill(const RectI& rect, Rgba8 color) {
     const int x1 = std::min(rect.X + rect.Width, _target->w), y1 = std::min(rect.Y + rect.Height, _target->h);
     const uint32_t word = Pack(color.A, color.R, color.G, color.B);
     for (int y = y0; y < y1; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch);
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch);
         std::fill(row + x0, row + x1, word);
     }
 }
@@ -95,6 +105,9 @@ void RenderBlitter::Fill(const RectI& rect, Rgba8 color) {
 void RenderBlitter::Draw(const Quad& quad, const RectI& clip) {
     const Corner* c = quad.Corners;
     if (c[0].Tint.A == 0 && c[1].Tint.A == 0 && c[2].Tint.A == 0 && c[3].Tint.A == 0) return;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(c[i].Pixel.X) || !std::isfinite(c[i].Pixel.Y)) return;
+    }
     // Axis-aligned with corner 0 top-left and corner 2 bottom-right: the common case, done by columns.
     const bool axisAligned = c[0].Pixel.Y == c[1].Pixel.Y && c[1].Pixel.X == c[2].Pixel.X &&
                              c[0].Pixel.X == c[3].Pixel.X && c[0].Pixel.X < c[1].Pixel.X &&
@@ -140,7 +153,8 @@ void RenderBlitter::DrawAxisAligned(const Quad& quad, const RectI& clip) {
                      c3 = ToFloat(c[3].Tint);
 
     for (int y = top; y < bottom; ++y) {
-        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch) + left;
+        uint32_t* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch) + left;
         const uint32_t* source = &kWhite;
         if (texture) {
             const float v = c[0].V + (static_cast<float>(y) + 0.5f - y0) * dv;
@@ -230,10 +244,12 @@ void RenderBlitter::DrawAffine(const Quad& quad, const RectI& clip) {
         };
         limit(sBase, sx);
         limit(tBase, tx);
-        const int first = std::max(left, static_cast<int>(std::ceil(lo)));
-        const int last = std::min(right, static_cast<int>(std::floor(hi)) + 1);
+        if (!(lo <= hi)) continue;  // empty, or not a number
+        const int first = std::max(left, static_cast<int>(std::ceil(std::clamp(lo, -1e7f, 1e7f))));
+        const int last = std::min(right, static_cast<int>(std::floor(std::clamp(hi, -1e7f, 1e7f))) + 1);
         if (first >= last) continue;
-        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch);
+        uint32_t* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(_target->pixels) + y * _target->pitch);
         for (int x = first; x < last; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - origin.X;
             const float s = std::clamp(sBase + sx * dx, 0.0f, 1.0f);

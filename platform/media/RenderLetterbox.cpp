@@ -13,8 +13,10 @@ RenderLetterbox RenderLetterbox::Compute(int pixelWidth, int pixelHeight, int ca
     const float scale = std::min(static_cast<float>(pixelWidth) / static_cast<float>(canvasWidth),
                                  static_cast<float>(pixelHeight) / static_cast<float>(canvasHeight));
     // The side that limits the scale fills the output exactly; the other is rounded.
-    const int width = std::min(pixelWidth, static_cast<int>(std::lround(static_cast<float>(canvasWidth) * scale)));
-    const int height = std::min(pixelHeight, static_cast<int>(std::lround(static_cast<float>(canvasHeight) * scale)));
+    const int width =
+        std::min(pixelWidth, static_cast<int>(std::lround(static_cast<float>(canvasWidth) * scale)));
+    const int height =
+        std::min(pixelHeight, static_cast<int>(std::lround(static_cast<float>(canvasHeight) * scale)));
     box.Scale = scale;
     box.Viewport = {(pixelWidth - width) / 2, (pixelHeight - height) / 2, width, height};
     return box;
@@ -27,12 +29,18 @@ Vec2 RenderLetterbox::PixelToCanvas(Vec2 pixel) const {
 }
 
 RectI RenderLetterbox::CanvasRectToPixels(const RectF& canvas) const {
+    if (!std::isfinite(canvas.X) || !std::isfinite(canvas.Y) || !std::isfinite(canvas.Width) ||
+        !std::isfinite(canvas.Height)) {
+        return {Viewport.X, Viewport.Y, 0, 0};
+    }
     const Vec2 a = CanvasToPixel({canvas.X, canvas.Y + canvas.Height});  // top-left
-    const Vec2 b = CanvasToPixel({canvas.X + canvas.Width, canvas.Y});    // bottom-right
-    int x0 = static_cast<int>(std::floor(std::min(a.X, b.X)));
-    int y0 = static_cast<int>(std::floor(std::min(a.Y, b.Y)));
-    int x1 = static_cast<int>(std::ceil(std::max(a.X, b.X)));
-    int y1 = static_cast<int>(std::ceil(std::max(a.Y, b.Y)));
+    const Vec2 b = CanvasToPixel({canvas.X + canvas.Width, canvas.Y});   // bottom-right
+    // Clamped before conversion: a rectangle far off the output stays defined.
+    auto px = [](float v) { return std::clamp(v, -1e7f, 1e7f); };
+    int x0 = static_cast<int>(std::floor(px(std::min(a.X, b.X))));
+    int y0 = static_cast<int>(std::floor(px(std::min(a.Y, b.Y))));
+    int x1 = static_cast<int>(std::ceil(px(std::max(a.X, b.X))));
+    int y1 = static_cast<int>(std::ceil(px(std::max(a.Y, b.Y))));
     x0 = std::max(x0, Viewport.X);
     y0 = std::max(y0, Viewport.Y);
     x1 = std::min(x1, Viewport.X + Viewport.Width);

@@ -39,7 +39,9 @@ RectF SpriteUv(const Sprite& sprite) {
 }
 
 // A uv rect normalised from the texture's bottom-left, in the same form.
-RectF RawUv(const RectF& uv) { return {uv.X, 1.0f - uv.Y, uv.Width, -uv.Height}; }
+RectF RawUv(const RectF& uv) {
+    return {uv.X, 1.0f - uv.Y, uv.Width, -uv.Height};
+}
 
 // Whether every vertex colour of the command has full alpha.
 bool HasOpaqueColors(const DrawCommand& command) {
@@ -85,7 +87,7 @@ Affine RenderPass::CommandToPixels(const DrawCommand& command, const Orthographi
     const float py = command.Pivot.Y * command.Size.Y;
     // Move the pivot to the origin, scale, rotate, place.
     const Affine local{c * sx, -s * sy, command.Position.X - (c * sx * px - s * sy * py),
-                       s * sx, c * sy, command.Position.Y - (s * sx * px + c * sy * py)};
+                       s * sx, c * sy,  command.Position.Y - (s * sx * px + c * sy * py)};
     Affine toCanvas = local;
     if (command.Space == DrawSpace::World) {
         const float k = camera.UnitsToCanvas();
@@ -94,9 +96,13 @@ Affine RenderPass::CommandToPixels(const DrawCommand& command, const Orthographi
         toCanvas = Compose(world, local);
     }
     const float scale = letterbox.Scale;
-    const Affine pixels{scale, 0, static_cast<float>(letterbox.Viewport.X),
-                        0, -scale,
-                        static_cast<float>(letterbox.Viewport.Y) + static_cast<float>(letterbox.CanvasHeight) * scale};
+    const Affine pixels{
+        scale,
+        0,
+        static_cast<float>(letterbox.Viewport.X),
+        0,
+        -scale,
+        static_cast<float>(letterbox.Viewport.Y) + static_cast<float>(letterbox.CanvasHeight) * scale};
     return Compose(pixels, toCanvas);
 }
 
@@ -159,8 +165,8 @@ void RenderPass::Flush(RenderDevice& device) {
     // An opaque texture in opaque colours is copied without blending: the same
     // pixels, several times faster in software. SDL records the mode with each draw.
     if (_batchOpaque && _batchTexture) SDL_SetTextureBlendMode(_batchTexture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(device.Handle(), _batchTexture, reinterpret_cast<const SDL_Vertex*>(_vertices.data()), count,
-                       _indices.data(), static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(device.Handle(), _batchTexture, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
+                       count, _indices.data(), static_cast<int>(_indices.size()));
     if (_batchOpaque && _batchTexture) SDL_SetTextureBlendMode(_batchTexture, SDL_BLENDMODE_BLEND);
     ++_stats.Batches;
     _stats.Vertices += count;
@@ -182,8 +188,10 @@ void RenderPass::AddLocalQuad(RectF rect, RectF uv, Color tint) {
     const int base = static_cast<int>(_local.size());
     const float x0 = rect.X, x1 = rect.X + rect.Width, y0 = rect.Y, y1 = rect.Y + rect.Height;
     const float u0 = uv.X, u1 = uv.X + uv.Width, v0 = uv.Y, v1 = uv.Y + uv.Height;
-    const float xl = _leftIsX0 ? x0 : x1, xr = _leftIsX0 ? x1 : x0, ul = _leftIsX0 ? u0 : u1, ur = _leftIsX0 ? u1 : u0;
-    const float yt = _topIsY1 ? y1 : y0, yb = _topIsY1 ? y0 : y1, vt = _topIsY1 ? v1 : v0, vb = _topIsY1 ? v0 : v1;
+    const float xl = _leftIsX0 ? x0 : x1, xr = _leftIsX0 ? x1 : x0, ul = _leftIsX0 ? u0 : u1,
+                ur = _leftIsX0 ? u1 : u0;
+    const float yt = _topIsY1 ? y1 : y0, yb = _topIsY1 ? y0 : y1, vt = _topIsY1 ? v1 : v0,
+                vb = _topIsY1 ? v0 : v1;
     _local.push_back({xl, yt, ul, vt, tint});
     _local.push_back({xr, yt, ur, vt, tint});
     _local.push_back({xr, yb, ur, vb, tint});
@@ -203,7 +211,8 @@ Rgba8 RenderPass::VertexColor(const DrawCommand& command, const Vertex& v, const
     return color.ToRgba8();
 }
 
-void RenderPass::Emit(RenderDevice& device, const DrawCommand& command, const Affine& map, const Paint& paint) {
+void RenderPass::Emit(RenderDevice& device, const DrawCommand& command, const Affine& map,
+                      const Paint& paint) {
     if (_localIndices.empty()) return;
     _emitted = true;
     if (_blitter && _localQuadsOnly) {
@@ -233,8 +242,13 @@ void RenderPass::EmitToRenderer(RenderDevice& device, const DrawCommand& command
     SDL_Texture* texture = nullptr;
     if (paint.Source) {
         // The texture is drawn by the blitter otherwise; upload it only when SDL needs it.
-        texture = const_cast<Texture*>(paint.Source)->Bind(device);
+        texture = paint.Source->Bind(device);
         if (!texture) return;
+    }
+    // SDL turns positions into integers; keep what it is given well inside their range.
+    for (const Vertex& v : _local) {
+        const Vec2 p = map.Apply({v.X, v.Y});
+        if (!(std::fabs(p.X) < 1e7f && std::fabs(p.Y) < 1e7f)) return;
     }
     BeginBatch(device, texture, paint.Source && paint.Source->IsOpaque() && paint.OpaqueColors, paint.Clip);
     const int base = static_cast<int>(_vertices.size());
@@ -264,9 +278,11 @@ void RenderPass::BuildSliced(const DrawCommand& command, RectF rect, RectF uv, c
     }
     const float xs[4] = {rect.X, rect.X + left, rect.X + rect.Width - right, rect.X + rect.Width};
     const float ys[4] = {rect.Y, rect.Y + bottom, rect.Y + rect.Height - top, rect.Y + rect.Height};
-    const float us[4] = {uv.X, uv.X + border.Left / texW, uv.X + uv.Width - border.Right / texW, uv.X + uv.Width};
+    const float us[4] = {uv.X, uv.X + border.Left / texW, uv.X + uv.Width - border.Right / texW,
+                         uv.X + uv.Width};
     // uv.Height is negative: v runs from the bottom row up.
-    const float vs[4] = {uv.Y, uv.Y - border.Bottom / texH, uv.Y + uv.Height + border.Top / texH, uv.Y + uv.Height};
+    const float vs[4] = {uv.Y, uv.Y - border.Bottom / texH, uv.Y + uv.Height + border.Top / texH,
+                         uv.Y + uv.Height};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !command.FillCenter) continue;
@@ -305,16 +321,18 @@ void RenderPass::BuildFilled(const DrawCommand& command, RectF rect, RectF uv) {
     const float direction = command.FillClockwise ? -1.0f : 1.0f;
     const float end = start + direction * amount * 360.0f;
     auto add = [&](Vec2 unit) {
-        _local.push_back({rect.X + unit.X * rect.Width, rect.Y + unit.Y * rect.Height, uv.X + unit.X * uv.Width,
-                          uv.Y + unit.Y * uv.Height, command.Tint});
+        _local.push_back({rect.X + unit.X * rect.Width, rect.Y + unit.Y * rect.Height,
+                          uv.X + unit.X * uv.Width, uv.Y + unit.Y * uv.Height, command.Tint});
     };
     add({0.5f, 0.5f});
     add(UnitSquareBoundary(start));
     if (direction > 0) {
-        for (float corner = 45.0f + 90.0f * (std::floor((start - 45.0f) / 90.0f) + 1); corner < end; corner += 90.0f)
+        for (float corner = 45.0f + 90.0f * (std::floor((start - 45.0f) / 90.0f) + 1); corner < end;
+             corner += 90.0f)
             add(UnitSquareBoundary(corner));
     } else {
-        for (float corner = 45.0f + 90.0f * (std::ceil((start - 45.0f) / 90.0f) - 1); corner > end; corner -= 90.0f)
+        for (float corner = 45.0f + 90.0f * (std::ceil((start - 45.0f) / 90.0f) - 1); corner > end;
+             corner -= 90.0f)
             add(UnitSquareBoundary(corner));
     }
     add(UnitSquareBoundary(end));
@@ -325,15 +343,15 @@ void RenderPass::BuildFilled(const DrawCommand& command, RectF rect, RectF uv) {
     }
 }
 
-void RenderPass::AddCommand(RenderDevice& device, const DrawCommand& command, const OrthographicCamera& camera,
-                            const RenderLetterbox& letterbox) {
+void RenderPass::AddCommand(RenderDevice& device, const DrawCommand& command,
+                            const OrthographicCamera& camera, const RenderLetterbox& letterbox) {
     _emitted = false;
     BuildCommand(device, command, camera, letterbox);
     if (_emitted) ++_stats.Commands;
 }
 
-void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command, const OrthographicCamera& camera,
-                              const RenderLetterbox& letterbox) {
+void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command,
+                              const OrthographicCamera& camera, const RenderLetterbox& letterbox) {
     if (!command.UseCornerColors && !(command.Tint.A > 0)) return;
     const bool isText = command.Kind == DrawKind::Text;
     if (!isText && !(command.Size.X != 0 && command.Size.Y != 0)) return;
@@ -344,6 +362,10 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command, 
     paint.GradientSize = command.Size;
 
     const Affine map = CommandToPixels(command, camera, letterbox);
+    // A command placed with infinities or NaNs (a broken animation, a zero camera) draws nothing.
+    for (float v : {map.A, map.B, map.C, map.D, map.E, map.F, command.Size.X, command.Size.Y}) {
+        if (!std::isfinite(v)) return;
+    }
     _leftIsX0 = map.A >= 0;
     _topIsY1 = map.E <= 0;
     const RectF whole{0, 0, command.Size.X, command.Size.Y};
@@ -366,7 +388,8 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command, 
             paint.Source = sprite->SourceTexture.get();
             RectF rect = whole;
             if (command.PreserveAspect && command.Type != ImageType::Sliced && sprite->Rect.Height > 0) {
-                const float aspect = static_cast<float>(sprite->Rect.Width) / static_cast<float>(sprite->Rect.Height);
+                const float aspect =
+                    static_cast<float>(sprite->Rect.Width) / static_cast<float>(sprite->Rect.Height);
                 if (aspect > rect.Width / rect.Height) {
                     const float h = rect.Width / aspect;
                     rect.Y += (rect.Height - h) * command.Pivot.Y;
@@ -400,7 +423,9 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command, 
     const float blockTop = row == 0 ? command.Size.Y : row == 1 ? (command.Size.Y + block.Y) * 0.5f : block.Y;
     const auto& lines = text->Lines();
     auto lineLeft = [&](const TextLayout::Line& line) {
-        return column == 0 ? 0.0f : column == 1 ? (command.Size.X - line.Width) * 0.5f : command.Size.X - line.Width;
+        return column == 0   ? 0.0f
+               : column == 1 ? (command.Size.X - line.Width) * 0.5f
+                             : command.Size.X - line.Width;
     };
     float blockLeft = command.Size.X, blockRight = 0;
     for (const auto& line : lines) {

@@ -7,7 +7,8 @@ namespace {
 
 bool ReadRendererPixels(SDL_Renderer* renderer, int width, int height, Image& out, std::string* error) {
     Image image(width, height);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), width * 4) !=
+        0) {
         if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }

@@ -10,8 +10,8 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     return Create(std::move(texture), rect);
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, RectI rect, Vec2 pivot, SpriteBorder border,
-                                       float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, RectI rect, Vec2 pivot,
+                                       SpriteBorder border, float pixelsPerUnit) {
     if (!texture) return nullptr;
     const int x0 = std::clamp(rect.X, 0, texture->Width());
     const int y0 = std::clamp(rect.Y, 0, texture->Height());

@@ -5,7 +5,9 @@
 namespace Platform {
 namespace {
 
-size_t Mix(size_t seed, size_t value) { return seed ^ (value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2)); }
+size_t Mix(size_t seed, size_t value) {
+    return seed ^ (value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2));
+}
 
 }  // namespace
 
@@ -30,11 +32,14 @@ size_t TextCache::Hash::operator()(const Key& k) const {
     return Mix(h, k.RichText ? 1 : 0);
 }
 
-size_t TextCache::Hash::operator()(const StoredKey& k) const { return (*this)(Equal::Of(k)); }
+size_t TextCache::Hash::operator()(const StoredKey& k) const {
+    return (*this)(Equal::Of(k));
+}
 
 bool TextCache::Equal::Same(const Key& a, const Key& b) {
-    return a.FontPtr == b.FontPtr && a.Size == b.Size && a.Style == b.Style && a.LineSpacing == b.LineSpacing &&
-           a.RichText == b.RichText && a.WrapWidth == b.WrapWidth && a.Text == b.Text;
+    return a.FontPtr == b.FontPtr && a.Size == b.Size && a.Style == b.Style &&
+           a.LineSpacing == b.LineSpacing && a.RichText == b.RichText && a.WrapWidth == b.WrapWidth &&
+           a.Text == b.Text;
 }
 
 std::shared_ptr<const TextLayout> TextCache::Get(const TextSettings& settings, std::string_view text) {

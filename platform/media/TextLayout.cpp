@@ -37,8 +37,10 @@ void DecodeUtf8(std::string_view text, uint16_t colorIndex, std::vector<char32_t
         if (need > 0) {
             bool ok = i + need < n;
             for (size_t k = 1; ok && k <= need; ++k) {
-                if ((s[i + k] & 0xC0) != 0x80) ok = false;
-                else cp = (cp << 6) | (s[i + k] & 0x3F);
+                if ((s[i + k] & 0xC0) != 0x80)
+                    ok = false;
+                else
+                    cp = (cp << 6) | (s[i + k] & 0x3F);
             }
             if (ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
                 length = need + 1;
@@ -71,19 +73,24 @@ void AppendUtf8(char32_t cp, std::string& out) {
     }
 }
 
-bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
+bool IsSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x3000;
+}
 
 // Chinese and Japanese scripts, written without spaces: a line may break
 // between any two of their characters. Hangul is written with spaces and
 // breaks at them like Latin text.
 bool IsBreakAnywhere(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x2FDF) || (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3100 && cp <= 0x312F) ||
-           (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+    return (cp >= 0x2E80 && cp <= 0x2FDF) || (cp >= 0x3000 && cp <= 0x30FF) ||
+           (cp >= 0x3100 && cp <= 0x312F) || (cp >= 0x31F0 && cp <= 0x31FF) ||
+           (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
 constexpr std::u32string_view kNoLineStart =
-    U"、。，．・：；？！ー）］｝〕〉》」』】〙〗〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ)]},.!?;:%";
+    U"、。，．・：；？！ー）］｝〕〉》」』】〙〗〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ)]},."
+    U"!?;:%";
 constexpr std::u32string_view kNoLineEnd = U"（［｛〔〈《「『【〘〖〝‘“([{";
 
 bool CanBreakBetween(char32_t before, char32_t after) {
@@ -129,8 +136,8 @@ struct LineRange {
     size_t End;
 };
 
-void WrapParagraph(const std::vector<char32_t>& text, size_t begin, size_t end, float width, Measurer& measure,
-                   std::vector<LineRange>& lines) {
+void WrapParagraph(const std::vector<char32_t>& text, size_t begin, size_t end, float width,
+                   Measurer& measure, std::vector<LineRange>& lines) {
     std::vector<Candidate> candidates;
     for (size_t k = begin + 1; k < end; ++k) {
         if (IsSpace(text[k]) && !IsSpace(text[k - 1])) {
@@ -149,7 +156,8 @@ void WrapParagraph(const std::vector<char32_t>& text, size_t begin, size_t end, 
     size_t start = begin;
     size_t first = 0;  // first candidate that may still end a line
     while (true) {
-        while (first < candidates.size() && candidates[first].End <= start && first + 1 < candidates.size()) ++first;
+        while (first < candidates.size() && candidates[first].End <= start && first + 1 < candidates.size())
+            ++first;
         const Candidate& last = candidates.back();
         if (last.End <= start) {  // nothing but spaces is left
             lines.push_back({start, start});
@@ -201,7 +209,8 @@ std::shared_ptr<TextLayout> TextLayout::Build(const TextSettings& settings, std:
         spans.push_back({std::string(text), false, {}});
     }
     spans.resize(std::min<size_t>(spans.size(), 0xFFFF));
-    for (size_t i = 0; i < spans.size(); ++i) DecodeUtf8(spans[i].Text, static_cast<uint16_t>(i), codePoints, colorOf);
+    for (size_t i = 0; i < spans.size(); ++i)
+        DecodeUtf8(spans[i].Text, static_cast<uint16_t>(i), codePoints, colorOf);
 
     Measurer measure(face, codePoints);
     std::vector<LineRange> ranges;
@@ -243,7 +252,8 @@ std::shared_ptr<TextLayout> TextLayout::Build(const TextSettings& settings, std:
     return layout;
 }
 
-int TextLayout::BestFitSize(TextSettings settings, std::string_view text, Vec2 box, int minSize, int maxSize) {
+int TextLayout::BestFitSize(TextSettings settings, std::string_view text, Vec2 box, int minSize,
+                            int maxSize) {
     if (maxSize < minSize) std::swap(minSize, maxSize);
     int low = minSize, high = maxSize, best = minSize;
     while (low <= high) {
@@ -277,6 +287,8 @@ void TextLayout::Rasterize() const {
     }
 }
 
-uint64_t TextLayout::RenderedRunCount() { return s_RenderedRuns; }
+uint64_t TextLayout::RenderedRunCount() {
+    return s_RenderedRuns;
+}
 
 }  // namespace Platform

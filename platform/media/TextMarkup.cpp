@@ -14,12 +14,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"aqua", 0x00FFFFFF},    {"black", 0x000000FF},   {"blue", 0x0000FFFF},    {"brown", 0xA52A2AFF},
-    {"cyan", 0x00FFFFFF},    {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
-    {"grey", 0x808080FF},    {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},  {"magenta", 0xFF00FFFF},
-    {"maroon", 0x800000FF},  {"navy", 0x000080FF},    {"olive", 0x808000FF},   {"orange", 0xFFA500FF},
-    {"purple", 0x800080FF},  {"red", 0xFF0000FF},     {"silver", 0xC0C0C0FF},  {"teal", 0x008080FF},
-    {"white", 0xFFFFFFFF},   {"yellow", 0xFFFF00FF},
+    {"aqua", 0x00FFFFFF},   {"black", 0x000000FF},     {"blue", 0x0000FFFF},    {"brown", 0xA52A2AFF},
+    {"cyan", 0x00FFFFFF},   {"darkblue", 0x0000A0FF},  {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
+    {"grey", 0x808080FF},   {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},    {"magenta", 0xFF00FFFF},
+    {"maroon", 0x800000FF}, {"navy", 0x000080FF},      {"olive", 0x808000FF},   {"orange", 0xFFA500FF},
+    {"purple", 0x800080FF}, {"red", 0xFF0000FF},       {"silver", 0xC0C0C0FF},  {"teal", 0x008080FF},
+    {"white", 0xFFFFFFFF},  {"yellow", 0xFFFF00FF},
 }};
 
 int HexDigit(char c) {
@@ -29,7 +29,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -57,7 +59,8 @@ bool ReadTag(std::string_view text, size_t at, Tag& tag) {
         tag = {at, at + kClose.size(), false, {}};
         return true;
     }
-    if (rest.size() < kOpenPrefix.size() || !EqualsIgnoreCase(rest.substr(0, kOpenPrefix.size()), kOpenPrefix))
+    if (rest.size() < kOpenPrefix.size() ||
+        !EqualsIgnoreCase(rest.substr(0, kOpenPrefix.size()), kOpenPrefix))
         return false;
     const size_t close = rest.find('>', kOpenPrefix.size());
     if (close == std::string_view::npos) return false;
@@ -119,7 +122,8 @@ std::vector<TextSpan> ParseColorMarkup(std::string_view text) {
         if (piece.empty()) return;
         const bool hasColor = !colors.empty();
         const Color color = hasColor ? colors.back() : Color{};
-        if (!spans.empty() && spans.back().HasColor == hasColor && (!hasColor || spans.back().SpanColor == color)) {
+        if (!spans.empty() && spans.back().HasColor == hasColor &&
+            (!hasColor || spans.back().SpanColor == color)) {
             spans.back().Text.append(piece);
             return;
         }

@@ -34,7 +34,8 @@ Texture::Texture(SDL_Surface* surface, std::string name)
     _opaque = true;
     const Uint32 alphaMask = _surface->format->Amask;
     for (int y = 0; y < _height && _opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(_surface->pixels) +
+                                                          y * _surface->pitch);
         for (int x = 0; x < _width; ++x) {
             if ((row[x] & alphaMask) != alphaMask) {
                 _opaque = false;
@@ -82,7 +83,8 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(const void* data, size_t size, 
     return AdoptSurface(surface, "<memory>");
 }
 
-std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height, std::string* error) {
+std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height,
+                                          std::string* error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         SetError(error, "cannot open \"" + path + "\": " + SDL_GetError());
@@ -124,11 +126,15 @@ Rgba8 Texture::PixelAt(int x, int y) const {
     return c;
 }
 
-const uint32_t* Texture::ArgbPixels() const { return static_cast<const uint32_t*>(_surface->pixels); }
+const uint32_t* Texture::ArgbPixels() const {
+    return static_cast<const uint32_t*>(_surface->pixels);
+}
 
-int Texture::ArgbPitch() const { return _surface->pitch / 4; }
+int Texture::ArgbPitch() const {
+    return _surface->pitch / 4;
+}
 
-SDL_Texture* Texture::Bind(RenderDevice& device) {
+SDL_Texture* Texture::Bind(RenderDevice& device) const {
     const auto& token = device.LifeToken();
     for (size_t i = 0; i < _bindings.size();) {
         Binding& binding = _bindings[i];
@@ -143,8 +149,9 @@ SDL_Texture* Texture::Bind(RenderDevice& device) {
     SDL_Texture* handle = SDL_CreateTextureFromSurface(device.Handle(), _surface);
     if (handle) {
         SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(handle, device.Filtering() == TextureFiltering::Linear ? SDL_ScaleModeLinear
-                                                                                     : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(handle, device.Filtering() == TextureFiltering::Linear
+                                            ? SDL_ScaleModeLinear
+                                            : SDL_ScaleModeNearest);
     }
     // A failed upload is remembered too, so it is not retried every frame.
     _bindings.push_back({token, handle});

@@ -26,8 +26,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // Without a display SDL quietly picks a driver that shows nothing; a window
     // nobody can see is a failure unless the caller asked for that driver.
     if (!explicitDriver && IsInvisibleDriver(driver)) {
-        error = std::string("cannot open a window: no display is available (DISPLAY and WAYLAND_DISPLAY are "
-                            "unset or unreachable; only the invisible \"") +
+        error = std::string(
+                    "cannot open a window: no display is available (DISPLAY and WAYLAND_DISPLAY are "
+                    "unset or unreachable; only the invisible \"") +
                 driver + "\" video driver started). Run headless, or set SDL_VIDEODRIVER to choose a driver.";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -48,8 +49,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
     SDL_Renderer* renderer = nullptr;
     if (!options.ForceSoftware) {
-        renderer = SDL_CreateRenderer(window->_window, -1,
-                                      SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        renderer = SDL_CreateRenderer(
+            window->_window, -1, SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0));
     }
     if (!renderer) renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -88,14 +89,17 @@ void Window::Render(const DrawList& list, const OrthographicCamera& camera) {
     _pass.Render(*_device, w, h, list, camera);
 }
 
-void Window::Present() { SDL_RenderPresent(_device->Handle()); }
+void Window::Present() {
+    SDL_RenderPresent(_device->Handle());
+}
 
 bool Window::ReadPixels(Image& out, std::string* error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_device->Handle(), &w, &h);
     Image image(w, h);
     if (w > 0 && h > 0 &&
-        SDL_RenderReadPixels(_device->Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), w * 4) != 0) {
+        SDL_RenderReadPixels(_device->Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(),
+                             w * 4) != 0) {
         if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
@@ -126,6 +130,8 @@ Vec2 Window::WindowToCanvas(float x, float y) const {
     return RenderLetterbox::Compute(pixelW, pixelH).PixelToCanvas({x * sx, y * sy});
 }
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(_window, width, height);
+}
 
 }  // namespace Platform

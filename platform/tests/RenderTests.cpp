@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kYellow{255, 255, 0, 255};
 
 ::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 1) {
-    const int d[4] = {actual.R - expected.R, actual.G - expected.G, actual.B - expected.B, actual.A - expected.A};
+    const int d[4] = {actual.R - expected.R, actual.G - expected.G, actual.B - expected.B,
+                      actual.A - expected.A};
     for (int v : d) {
         if (v > tolerance || v < -tolerance) {
             return ::testing::AssertionFailure()
@@ -86,7 +88,9 @@ protected:
 
 // A 100 x 100 quad centred on (315, 560); local point (x, y) from its bottom-left.
 constexpr float kQuadLeft = 265, kQuadBottom = 510;
-Rgba8 AtQuad(const Image& frame, float x, float y) { return AtCanvas(frame, kQuadLeft + x, kQuadBottom + y); }
+Rgba8 AtQuad(const Image& frame, float x, float y) {
+    return AtCanvas(frame, kQuadLeft + x, kQuadBottom + y);
+}
 
 }  // namespace
 
@@ -139,7 +143,9 @@ TEST_F(RenderFixture, TintMultipliesTheTextureAndAlphaBlendsOverWhatIsBelow) {
         Color Tint;
         Rgba8 Expected;
     };
-    auto over = [](int src, float a, int dst) { return static_cast<uint8_t>(src * a + dst * (1 - a) + 0.5f); };
+    auto over = [](int src, float a, int dst) {
+        return static_cast<uint8_t>(src * a + dst * (1 - a) + 0.5f);
+    };
     const Case cases[] = {
         {{1, 1, 1, 1}, kWhite},
         {{0.5f, 1, 0.25f, 1}, {128, 255, 64, 255}},
@@ -170,17 +176,48 @@ TEST_F(RenderFixture, FillAmountShowsThePartOfTheImageItsMethodAndOriginSay) {
         std::vector<Probe> Probes;
     };
     const std::vector<Case> cases = {
-        {"left half", FillMethod::Horizontal, FillOrigins::Left, true, 0.5f, {{25, 50, true}, {75, 50, false}}},
-        {"right half", FillMethod::Horizontal, FillOrigins::Right, true, 0.5f, {{25, 50, false}, {75, 50, true}}},
-        {"bottom third", FillMethod::Vertical, FillOrigins::Bottom, true, 0.3f, {{50, 15, true}, {50, 45, false}}},
+        {"left half",
+         FillMethod::Horizontal,
+         FillOrigins::Left,
+         true,
+         0.5f,
+         {{25, 50, true}, {75, 50, false}}},
+        {"right half",
+         FillMethod::Horizontal,
+         FillOrigins::Right,
+         true,
+         0.5f,
+         {{25, 50, false}, {75, 50, true}}},
+        {"bottom third",
+         FillMethod::Vertical,
+         FillOrigins::Bottom,
+         true,
+         0.3f,
+         {{50, 15, true}, {50, 45, false}}},
         {"top third", FillMethod::Vertical, FillOrigins::Top, true, 0.3f, {{50, 85, true}, {50, 55, false}}},
-        {"quarter clockwise from top", FillMethod::Radial360, FillOrigins::RadialTop, true, 0.25f,
+        {"quarter clockwise from top",
+         FillMethod::Radial360,
+         FillOrigins::RadialTop,
+         true,
+         0.25f,
          {{75, 75, true}, {25, 75, false}, {75, 25, false}, {25, 25, false}}},
-        {"quarter anticlockwise from bottom", FillMethod::Radial360, FillOrigins::RadialBottom, false, 0.25f,
+        {"quarter anticlockwise from bottom",
+         FillMethod::Radial360,
+         FillOrigins::RadialBottom,
+         false,
+         0.25f,
          {{75, 25, true}, {25, 25, false}, {75, 75, false}}},
-        {"three quarters clockwise from left", FillMethod::Radial360, FillOrigins::RadialLeft, true, 0.75f,
+        {"three quarters clockwise from left",
+         FillMethod::Radial360,
+         FillOrigins::RadialLeft,
+         true,
+         0.75f,
          {{25, 75, true}, {75, 75, true}, {75, 25, true}, {25, 25, false}}},
-        {"full circle", FillMethod::Radial360, FillOrigins::RadialRight, true, 1,
+        {"full circle",
+         FillMethod::Radial360,
+         FillOrigins::RadialRight,
+         true,
+         1,
          {{10, 10, true}, {90, 10, true}, {10, 90, true}, {90, 90, true}}},
         {"nothing", FillMethod::Horizontal, FillOrigins::Left, true, 0, {{5, 50, false}, {50, 50, false}}},
         {"nothing radial", FillMethod::Radial360, FillOrigins::RadialTop, true, 0, {{55, 90, false}}},
@@ -197,7 +234,8 @@ TEST_F(RenderFixture, FillAmountShowsThePartOfTheImageItsMethodAndOriginSay) {
         image.FillAmount = c.Amount;
         const Image frame = Draw(image);
         for (const Probe& p : c.Probes) {
-            EXPECT_TRUE(Near(AtQuad(frame, p.X, p.Y), p.Filled ? kWhite : kBackground, 0)) << p.X << "," << p.Y;
+            EXPECT_TRUE(Near(AtQuad(frame, p.X, p.Y), p.Filled ? kWhite : kBackground, 0))
+                << p.X << "," << p.Y;
         }
     }
 }
@@ -217,7 +255,8 @@ TEST_F(RenderFixture, SortingOrderDecidesFirstThenTheOrderOfSubmission) {
     EXPECT_TRUE(Near(AtCanvas(frame, 280, 300), kWhite, 0));
 
     DrawList orders;
-    for (int order : {3, -1, 3, 0, -1, INT32_MIN, INT32_MAX}) orders.Add(DrawCommand::MakeRect({}, {1, 1}, {}, order));
+    for (int order : {3, -1, 3, 0, -1, INT32_MIN, INT32_MAX})
+        orders.Add(DrawCommand::MakeRect({}, {1, 1}, {}, order));
     EXPECT_EQ(orders.DrawOrder(), (std::vector<uint32_t>{5, 1, 4, 3, 0, 2, 6}));
     orders[5].SortingOrder = 10;  // writable access sorts again
     EXPECT_EQ(orders.DrawOrder(), (std::vector<uint32_t>{1, 4, 3, 0, 2, 5, 6}));
@@ -396,14 +435,18 @@ TEST_F(RenderFixture, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
 
 TEST_F(RenderFixture, SpriteRectsCountFromTheTopLeftAndUvRectsFromTheBottomLeft) {
     const auto texture = Pattern({{kRed, kGreen}, {kBlue, kWhite}});
-    const Image topLeft = Draw(DrawCommand::MakeImage(Sprite::Create(texture, {0, 0, 1, 1}), {315, 560}, {50, 50}));
+    const Image topLeft =
+        Draw(DrawCommand::MakeImage(Sprite::Create(texture, {0, 0, 1, 1}), {315, 560}, {50, 50}));
     EXPECT_TRUE(Near(AtCanvas(topLeft, 315, 560), kRed, 0));
-    const Image bottomRight = Draw(DrawCommand::MakeImage(Sprite::Create(texture, {1, 1, 1, 1}), {315, 560}, {50, 50}));
+    const Image bottomRight =
+        Draw(DrawCommand::MakeImage(Sprite::Create(texture, {1, 1, 1, 1}), {315, 560}, {50, 50}));
     EXPECT_TRUE(Near(AtCanvas(bottomRight, 315, 560), kWhite, 0));
 
-    const Image uvBottomLeft = Draw(DrawCommand::MakeRawImage(texture, {0, 0, 0.5f, 0.5f}, {315, 560}, {50, 50}));
+    const Image uvBottomLeft =
+        Draw(DrawCommand::MakeRawImage(texture, {0, 0, 0.5f, 0.5f}, {315, 560}, {50, 50}));
     EXPECT_TRUE(Near(AtCanvas(uvBottomLeft, 315, 560), kBlue, 0));
-    const Image uvTopRight = Draw(DrawCommand::MakeRawImage(texture, {0.5f, 0.5f, 0.5f, 0.5f}, {315, 560}, {50, 50}));
+    const Image uvTopRight =
+        Draw(DrawCommand::MakeRawImage(texture, {0.5f, 0.5f, 0.5f, 0.5f}, {315, 560}, {50, 50}));
     EXPECT_TRUE(Near(AtCanvas(uvTopRight, 315, 560), kGreen, 0));
 
     const Image whole = Draw(DrawCommand::MakeRawImage(texture, {0, 0, 1, 1}, {315, 560}, {100, 100}));
@@ -475,23 +518,44 @@ TEST_F(RenderFixture, CommandsWithNothingToShowLeaveTheFrameAlone) {
     commands.push_back(DrawCommand::MakeRect({315, 560}, {0, 100}, Color::White()));
     commands.push_back(DrawCommand::MakeImage(nullptr, {315, 560}, {100, 100}));
     commands.push_back(DrawCommand::MakeRawImage(nullptr, {0, 0, 1, 1}, {315, 560}, {100, 100}));
-    commands.push_back(DrawCommand::MakeText(nullptr, {315, 560}, {100, 100}, TextAnchor::MiddleCenter, Color::White()));
+    commands.push_back(
+        DrawCommand::MakeText(nullptr, {315, 560}, {100, 100}, TextAnchor::MiddleCenter, Color::White()));
     DrawCommand clipped = DrawCommand::MakeRect({315, 560}, {100, 100}, Color::White());
     clipped.Clip = true;
     clipped.ClipRect = {0, 0, 10, 10};
     commands.push_back(clipped);
     DrawCommand offCanvas = DrawCommand::MakeRect({-500, -500}, {100, 100}, Color::White());
     commands.push_back(offCanvas);
+    // Broken numbers: nothing is drawn and nothing is converted out of range.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    commands.push_back(DrawCommand::MakeRect({nan, 560}, {100, 100}, Color::White()));
+    commands.push_back(DrawCommand::MakeRect({315, 560}, {inf, 100}, Color::White()));
+    commands.push_back(DrawCommand::MakeRect({1e30f, -1e30f}, {100, 100}, Color::White()));
+    DrawCommand spun = DrawCommand::MakeRect({315, 560}, {100, 100}, Color::White());
+    spun.Rotation = nan;
+    commands.push_back(spun);
+    DrawCommand nanClip = clipped;
+    nanClip.ClipRect = {nan, 0, 630, 1120};
+    commands.push_back(nanClip);
+    DrawCommand farFan = DrawCommand::MakeImage(SolidSprite(4, 4, kWhite), {3e9f, 560}, {1e9f, 100});
+    farFan.Type = ImageType::Filled;
+    farFan.Method = FillMethod::Radial360;
+    commands.push_back(farFan);
+    DrawCommand hugeTurned =
+        DrawCommand::MakeImage(SolidSprite(4, 4, kWhite), {1e20f, 1e20f}, {1e20f, 1e20f});
+    hugeTurned.Rotation = 33;
+    commands.push_back(hugeTurned);
     for (const DrawCommand& command : commands) EXPECT_EQ(Draw(command), empty);
 }
 
 TEST(RenderSurface, TheSameListGivesTheSameBytesOnEveryTarget) {
     auto build = [](DrawList& list) {
         list.Add(DrawCommand::MakeRect({315, 560}, {630, 1120}, {0.2f, 0.3f, 0.4f, 1}, -10));
-        auto sprite = Sprite::FromTexture(Pattern({{kRed, kGreen, kBlue}, {kWhite, kYellow, {0, 0, 0, 128}}}));
+        auto sprite =
+            Sprite::FromTexture(Pattern({{kRed, kGreen, kBlue}, {kWhite, kYellow, {0, 0, 0, 128}}}));
         for (int i = 0; i < 12; ++i) {
-            DrawCommand image = DrawCommand::MakeImage(sprite, {50.0f + 45 * i, 300.0f + 13 * i}, {60, 40}, i % 3,
-                                                       {1, 0.7f, 0.9f, 0.6f + 0.03f * i});
+            DrawCommand image = DrawCommand::MakeImage(sprite, {50.0f + 45 * i, 300.0f + 13 * i}, {60, 40},
+                                                       i % 3, {1, 0.7f, 0.9f, 0.6f + 0.03f * i});
             image.Rotation = 7.5f * i;
             image.Type = i % 4 == 0 ? ImageType::Filled : ImageType::Simple;
             image.Method = FillMethod::Radial360;
@@ -570,8 +634,8 @@ namespace {
 
 std::filesystem::path TempDir() {
     auto dir = std::filesystem::temp_directory_path() /
-               ("kiro_render_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("kiro_render_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -748,8 +812,9 @@ TEST(Window, RendererPathMatchesTheHeadlessBlitter) {
     DrawList list;
     // Solid textures: the window filters linearly, the headless target takes the nearest texel.
     for (int i = 0; i < 8; ++i) {
-        auto sprite = SolidSprite(4, 4, {static_cast<uint8_t>(30 * i), 200, static_cast<uint8_t>(255 - 30 * i),
-                                         static_cast<uint8_t>(255 - 20 * i)});
+        auto sprite = SolidSprite(4, 4,
+                                  {static_cast<uint8_t>(30 * i), 200, static_cast<uint8_t>(255 - 30 * i),
+                                   static_cast<uint8_t>(255 - 20 * i)});
         list.Add(DrawCommand::MakeImage(sprite, {80.0f + 70 * i, 200.0f + 90 * i}, {64, 48}, 0,
                                         {1, 1 - 0.1f * i, 1, 1 - 0.05f * i}));
     }

@@ -22,7 +22,9 @@ std::filesystem::path TempDir() {
     return dir;
 }
 
-std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+std::filesystem::path GoldenDir() {
+    return std::filesystem::path(__FILE__).parent_path() / "golden";
+}
 
 // A small scene that touches every image mode, a gradient, rotation and text.
 void BuildScene(DrawList& list) {
@@ -130,12 +132,13 @@ TEST(ImageCompare, CountsPixelsBeyondTheChannelTolerance) {
         int Different;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, true, 0},    {1, 1, 0, 0, false, 1},  {1, 1, 1, 0, true, 0},   {5, 3, 2, 4, false, 5},
-        {5, 3, 2, 5, true, 5},    {5, 3, 3, 0, true, 0},   {100, 10, 9, 99, false, 100},
+        {0, 0, 0, 0, true, 0}, {1, 1, 0, 0, false, 1}, {1, 1, 1, 0, true, 0},        {5, 3, 2, 4, false, 5},
+        {5, 3, 2, 5, true, 5}, {5, 3, 3, 0, true, 0},  {100, 10, 9, 99, false, 100},
     };
     for (const Case& c : cases) {
         Image actual = expected;
-        for (int i = 0; i < c.Changed; ++i) actual.Set(i % 10, i / 10, {100, static_cast<uint8_t>(100 + c.Delta), 100, 255});
+        for (int i = 0; i < c.Changed; ++i)
+            actual.Set(i % 10, i / 10, {100, static_cast<uint8_t>(100 + c.Delta), 100, 255});
         ImageCompareOptions options;
         options.ChannelTolerance = c.Tolerance;
         options.MaxDifferentPixels = c.MaxDifferent;

@@ -37,7 +37,8 @@ std::vector<std::string> LineTexts(const TextLayout& layout) {
     std::vector<std::string> lines;
     for (const auto& line : layout.Lines()) {
         std::string text;
-        for (uint32_t r = line.FirstRun; r < line.FirstRun + line.RunCount; ++r) text += layout.Runs()[r].Utf8;
+        for (uint32_t r = line.FirstRun; r < line.FirstRun + line.RunCount; ++r)
+            text += layout.Runs()[r].Utf8;
         lines.push_back(text);
     }
     return lines;
@@ -129,7 +130,8 @@ TEST(Font, KoreanJapaneseAndChineseTextRendersInItsFont) {
         TextSettings settings = Settings(c.Language, 32);
         auto layout = TextLayout::Build(settings, c.Utf8);
         DrawList list;
-        list.Add(DrawCommand::MakeText(layout, {315, 560}, {600, 100}, TextAnchor::MiddleCenter, Color::White()));
+        list.Add(
+            DrawCommand::MakeText(layout, {315, 560}, {600, 100}, TextAnchor::MiddleCenter, Color::White()));
         target->Render(list);
         Image frame;
         ASSERT_TRUE(target->ReadPixels(frame));
@@ -194,9 +196,11 @@ TEST(TextLayout, PreferredSizeGrowsWithTextAndFontSize) {
 }
 
 TEST(TextLayout, WordWrapKeepsWordsWholeAndNarrowerBoxesNeverTakeFewerLines) {
-    const std::string text = "Press the Touch button while the block is going through the Color Tile matched to the item";
+    const std::string text =
+        "Press the Touch button while the block is going through the Color Tile matched to the item";
     float widestWord = 0;
-    for (const char* word : {"Press", "Touch", "button", "while", "block", "going", "through", "Color", "matched"})
+    for (const char* word :
+         {"Press", "Touch", "button", "while", "block", "going", "through", "Color", "matched"})
         widestWord = std::max(widestWord, TextLayout::Build(Settings(), word)->PreferredSize().X);
     size_t previousLines = 0;
     float previousHeight = 0;
@@ -251,7 +255,8 @@ TEST(TextLayout, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMark
             EXPECT_EQ(Join(lines, ""), c.Text);  // nothing dropped: there are no spaces
             EXPECT_GT(lines.size(), 1u);
             for (size_t i = 1; i < lines.size(); ++i) {
-                for (const char* mark : {"。", "，", "]", "、"}) EXPECT_NE(lines[i].rfind(mark, 0), 0u) << lines[i];
+                for (const char* mark : {"。", "，", "]", "、"})
+                    EXPECT_NE(lines[i].rfind(mark, 0), 0u) << lines[i];
             }
             for (const auto& line : layout->Lines()) EXPECT_LE(line.Width, width);
         }
@@ -286,11 +291,14 @@ TEST(TextLayout, RunsFollowTheMarkupColoursAcrossLines) {
 }
 
 TEST(TextLayout, MalformedUtf8IsShownAsReplacementCharacters) {
-    const std::string bad = std::string("ok\xC3") + "\xFF" + "x\xE2\x82" + std::string(1, '\0') + "end\xF0\x9F\x98";
+    const std::string bad =
+        std::string("ok\xC3") + "\xFF" + "x\xE2\x82" + std::string(1, '\0') + "end\xF0\x9F\x98";
     auto layout = TextLayout::Build(Settings(), bad);
     ASSERT_EQ(layout->Lines().size(), 1u);
     const std::string shown = LineTexts(*layout)[0];
-    EXPECT_EQ(shown, "ok\xEF\xBF\xBD\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD" "end\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(shown,
+              "ok\xEF\xBF\xBD\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD"
+              "end\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
     layout->Rasterize();
     EXPECT_TRUE(layout->RunTexture(0));
 }
@@ -307,7 +315,8 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
             EXPECT_LE(fitted.Y, 60);
         }
         if (size < 60) {
-            const Vec2 larger = TextLayout::Build(Settings(TextLanguage::English, size + 1), text)->PreferredSize();
+            const Vec2 larger =
+                TextLayout::Build(Settings(TextLanguage::English, size + 1), text)->PreferredSize();
             EXPECT_TRUE(larger.X > width || larger.Y > 60) << size;
         }
         previous = size;
@@ -402,7 +411,8 @@ TEST(TextRendering, MarkupColoursTintTheirRunsAndTheLabelAlphaFadesThem) {
     auto layout = TextLayout::Build(Settings(TextLanguage::English, 40), "<color=#FF0000FF>MMM</color>MMM");
     auto countColours = [&](Color tint, bool ignoreMarkup) {
         DrawList list;
-        DrawCommand text = DrawCommand::MakeText(layout, {315, 560}, {600, 100}, TextAnchor::MiddleCenter, tint);
+        DrawCommand text =
+            DrawCommand::MakeText(layout, {315, 560}, {600, 100}, TextAnchor::MiddleCenter, tint);
         text.IgnoreMarkupColors = ignoreMarkup;
         list.Add(text);
         target->Render(list);
