@@ -17,7 +17,7 @@ namespace Platform {
 enum class ScrollMovementType { Unrestricted, Elastic, Clamped };
 
 // A scroll view: dragging moves the content, along the axes that are on, by
-// the pointer's travel in the viewport's space. The viewport is its own object
+// the pointer's travel since the press in the viewport's space. The viewport is its own object
 // unless one is set; put a UIRectMask on it to cut the content off at its
 // edges. The content stops where the drag stops (no inertia). OnValueChanged
 // gets the normalised position whenever the content moved.

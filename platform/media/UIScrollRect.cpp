@@ -148,8 +148,9 @@ void UIScrollRect::OnBeginDrag(UIPointerEventData& data) {
     GameObject* content = _content.Get();
     if (!IsActiveAndEnabled() || !content) return;
     UpdateBounds();
+    // From where the press was, so the content stays under the pointer once the drag threshold is passed.
     _pointerStartLocal = {0, 0};
-    UIGeometry::CanvasPointToLocal(Viewport()->Transform(), data.Position, _pointerStartLocal);
+    UIGeometry::CanvasPointToLocal(Viewport()->Transform(), data.PressPosition, _pointerStartLocal);
     _contentStartPosition = content->Transform().AnchoredPosition();
     _dragging = true;
 }
