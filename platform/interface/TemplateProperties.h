@@ -52,6 +52,10 @@ public:
     const nlohmann::ordered_json& Json() const { return _values; }
     // Resolves one path from the template's root; null when it names nothing.
     GameObject* Resolve(std::string_view path) const;
+    // Logs a problem with the value under `key` the way the getters do, naming
+    // the template, the object and the component: for readers of values the
+    // getters do not cover (colours, names of enumerations).
+    void Report(std::string_view key, std::string_view problem) const { Complain(key, problem); }
 
 private:
     const nlohmann::ordered_json* Find(std::string_view key) const;
