@@ -58,37 +58,6 @@ private:
     }
 };
 
-// A rectangle that counts the pointer presses released inside it.
-class DemoButton final : public Platform::Component {
-protected:
-    void Awake() override {
-        _hook = Platform::FrameDriver::ScopedHook(Platform::FrameDriver::Process().AddPointerHook(
-            [this](const Platform::PointerEvent& event) { OnPointer(event); }));
-    }
-    void OnDestroy() override { _hook = {}; }
-
-private:
-    bool Contains(Platform::Vector2 point) const {
-        Platform::Vector3 corners[4];
-        Transform().GetWorldCorners(corners);
-        return point.X >= corners[0].X && point.X <= corners[2].X && point.Y >= corners[0].Y &&
-               point.Y <= corners[2].Y;
-    }
-    void OnPointer(const Platform::PointerEvent& event) {
-        if (!IsActiveAndEnabled()) return;
-        bool inside = Contains(event.Position);
-        if (event.Kind == Platform::PointerEventKind::Down) {
-            _pressed = inside;
-        } else if (event.Kind == Platform::PointerEventKind::Up) {
-            if (_pressed && inside) TraceEvent("click", Name(), ++_clicks);
-            _pressed = false;
-        }
-    }
-    Platform::FrameDriver::ScopedHook _hook;
-    bool _pressed = false;
-    int _clicks = 0;
-};
-
 // Reports the two keys of the game, and a roll of the seeded random source on
 // each tap key so a trace shows that the seed is honoured.
 class KeyListener final : public Platform::Component {
@@ -171,7 +140,6 @@ Platform::GameObject* BuildDemoScene() {
     canvas->Transform().SetPivot({0, 0});
     canvas->Transform().SetSizeDelta({Platform::kCanvasWidth, Platform::kCanvasHeight});
     MakeRect("Probe", canvas, {315, 900}, {100, 100})->AddComponent<FrameOrderProbe>();
-    MakeRect("StartButton", canvas, {315, 300}, {300, 120})->AddComponent<DemoButton>();
     canvas->AddComponent<KeyListener>();
     Platform::GameObject::Create("BusProbe", canvas)->AddComponent<DemoBusProbe>();
     return canvas;

@@ -1,5 +1,7 @@
 #include "apps/runner/HeadlessRun.h"
 
+#include "apps/runner/GameRun.h"
+
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -12,25 +14,34 @@
 #include "app/interface/KiroCoroutine.h"
 #include "apps/runner/DemoScene.h"
 #include "apps/runner/InputScript.h"
+#include "apps/runner/VisibleDemo.h"
 #include "base/interface/AssemblyRegistry.h"
 #include "base/interface/EnumSystem.h"
+#include "platform/interface/AnimationSupport.h"
 #include "platform/interface/AudioBackend.h"
+#include "platform/interface/AudioClipResource.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FakeAudioBackend.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
+#include "platform/interface/LanguageFonts.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/RandomSource.h"
 #include "platform/interface/RectTransform.h"
+#include "platform/interface/RenderSurface.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/ResourceRoot.h"
 #include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
+#include "platform/interface/SceneRenderer.h"
+#include "platform/interface/Screenshot.h"
 #include "platform/interface/Services.h"
 #include "platform/interface/Trace.h"
+#include "platform/interface/WidgetSupport.h"
+#include "resources/generated/RPassive.h"
 
 namespace Brewvale {
 namespace {
@@ -39,27 +50,29 @@ namespace {
 constexpr int64_t kHeadlessEpochTicks = 638712864000000000LL;
 constexpr int64_t kDefaultHeadlessFrames = 600;
 
-// Puts back what a run changed in the process-wide services, so runs in one
-// process (the tests) do not see each other.
-class RunScope {
-public:
-    RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs)
+}  // namespace
+
+RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
+                   Platform::IAudioBackend* audio, bool reportLinks)
         : _previousScene(Platform::Scene::SetActive(&_scene)),
-          _previousClock(Platform::SetDeviceClock(&_clock)),
+          _previousClock(Platform::SetDeviceClock(clock)),
           _previousPrefs(Platform::SetPreferences(prefs)),
-          _previousAudio(Platform::SetAudio(&_audio)),
-          _previousSystem(Platform::SetSystemServices(&_system)) {
+          _previousAudio(Platform::SetAudio(audio)),
+          _previousSystem(Platform::SetSystemServices(&_system)),
+          _previousLanguage(Kiro::KiroSystem::EnumSystem::FocusLocalization) {
         Platform::Frame().Reset();
         Platform::Input::Reset();
         Platform::FrameDriver::Process().ResetFixedAccumulator();
         Platform::ProcessTrace().SetOutput(traceOut);
         // Links are reported, never opened, in a headless run.
-        _system.SetLauncher([](const std::string& url) {
-            Platform::TraceEvent("open-link", url);
-            return true;
-        });
-    }
-    ~RunScope() {
+        if (reportLinks)
+            _system.SetLauncher([](const std::string& url) {
+                Platform::TraceEvent("open-link", url);
+                return true;
+            });
+}
+
+RunScope::~RunScope() {
         Platform::Routines().StopEverything();
         _scene.DestroyAllImmediate();
         // The app layer's holders outlive the scene; the next run starts them afresh.
@@ -77,22 +90,11 @@ public:
         Platform::Scene::SetActive(_previousScene);
         Platform::Input::Reset();
         Platform::ClearProcessSeed();
-    }
-    Platform::VirtualDeviceClock& Clock() { return _clock; }
-    Platform::FakeAudioBackend& Audio() { return _audio; }
+        Platform::SceneRenderer::Process().SetTarget(nullptr);
+        Platform::LanguageFonts::Reset();
+}
 
-private:
-    Platform::Scene _scene;
-    Platform::VirtualDeviceClock _clock{kHeadlessEpochTicks, 0, 0};
-    Platform::FakeAudioBackend _audio;
-    Platform::LocalSystemServices _system;
-    Platform::Scene* _previousScene;
-    Platform::IDeviceClock* _previousClock;
-    Platform::IPreferenceStore* _previousPrefs;
-    Platform::IAudioBackend* _previousAudio;
-    Platform::ISystemServices* _previousSystem;
-    Kiro::K::KiroSystem::Localization _previousLanguage = Kiro::KiroSystem::EnumSystem::FocusLocalization;
-};
+namespace {
 
 // The centre of an object's rectangle in canvas coordinates.
 Platform::Vector2 CentreOf(const Platform::GameObject& object) {
@@ -135,6 +137,42 @@ void QueueScripted(const InputEvent& event) {
 
 }  // namespace
 
+PreferenceFile::PreferenceFile(const RunnerOptions& options, bool headless) {
+    // A headless run keeps its preferences in memory unless it is given a file
+    // (--prefs or BREWVALE_PREFS): runs repeat, and the player's own file is left alone.
+    const char* envPrefs = std::getenv("BREWVALE_PREFS");
+    std::string path;
+    if (!headless || !options.PrefsPath.empty() || (envPrefs && *envPrefs))
+        path = Platform::ResolvePreferencesPath(
+            options.PrefsPath.empty() ? std::nullopt : std::optional<std::string_view>(options.PrefsPath));
+    if (!path.empty()) _file = std::make_unique<Platform::FilePreferenceStore>(path);
+}
+
+Platform::IPreferenceStore* PreferenceFile::Store() {
+    return _file ? static_cast<Platform::IPreferenceStore*>(_file.get()) : &_memory;
+}
+
+void InstallRuntime() {
+    static bool s_installed = false;
+    if (s_installed) return;
+    s_installed = true;
+    Platform::InstallWidgets();
+    Platform::InstallAnimation();
+    Platform::InstallAudioClipReader(Platform::ResourceLoader::Process());
+    // The executable's assemblies, registered explicitly.
+    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
+    Kiro::Generated::RegisterRPassive(Kiro::KiroSystem::AssemblyRegistry::Process());
+}
+
+void StartGame() {
+    InstallRuntime();
+    // The first step of the game's start-up: the app layer, from the preference and
+    // the locale of the environment.
+    Kiro::SS::Inner::Init::AppInit::Init();
+    Platform::GameObject* canvas = BuildDemoScene();
+    AddVisibleDemo(*canvas);
+}
+
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
     std::optional<InputScript> script;
     if (!options.InputPath.empty()) {
@@ -146,42 +184,57 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         script = std::move(parsed.Script);
     }
 
-    std::unique_ptr<Platform::FilePreferenceStore> fileStore;
-    Platform::MemoryPreferenceStore memoryStore;
-    // A headless run keeps its preferences in memory unless it is given a file
-    // (--prefs or BREWVALE_PREFS): runs repeat, and the player's own file is left alone.
-    const char* envPrefs = std::getenv("BREWVALE_PREFS");
-    std::string prefsPath;
-    if (!options.PrefsPath.empty() || (envPrefs && *envPrefs))
-        prefsPath = Platform::ResolvePreferencesPath(
-            options.PrefsPath.empty() ? std::nullopt : std::optional<std::string_view>(options.PrefsPath));
-    if (!prefsPath.empty()) fileStore = std::make_unique<Platform::FilePreferenceStore>(prefsPath);
-    Platform::IPreferenceStore* prefs =
-        fileStore ? static_cast<Platform::IPreferenceStore*>(fileStore.get()) : &memoryStore;
-
-    RunScope scope(options.Trace ? &out : nullptr, prefs);
+    PreferenceFile prefs(options, /*headless=*/true);
+    Platform::VirtualDeviceClock clock{kHeadlessEpochTicks, 0, 0};
+    Platform::FakeAudioBackend audio;
+    RunScope scope(options.Trace ? &out : nullptr, prefs.Store(), &clock, &audio, /*reportLinks=*/true);
     Platform::SetProcessSeed(options.Seed.value_or(0));
     const float dt = options.Dt.value_or(1.0f / 60.0f);
     const int64_t frames = options.Frames.value_or(kDefaultHeadlessFrames);
 
-    // The executable's assemblies, registered explicitly (a second run adds nothing).
-    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
-    // The first step of the game's start-up: the app layer, from the preference and
-    // the locale of the environment.
-    Kiro::SS::Inner::Init::AppInit::Init();
-    BuildDemoScene();
+    // Frames are drawn only when a screenshot is asked for.
+    std::unique_ptr<Platform::RenderSurface> surface;
+    if (!options.Screenshots.empty()) {
+        std::string error;
+        surface = Platform::RenderSurface::Create(Platform::DesignCanvasWidth, Platform::DesignCanvasHeight, &error);
+        if (!surface) {
+            err << "brewvale: cannot make the headless drawing surface: " << error << "\n";
+            return 1;
+        }
+        Platform::SceneRenderer::Process().SetTarget(surface.get());
+    }
+
+    StartGame();
     Platform::FrameDriver& driver = Platform::FrameDriver::Process();
+    int failedShots = 0;
     for (int64_t frame = 1; frame <= frames; ++frame) {
         if (script) {
             for (const InputEvent& event : script->EventsAt(frame)) QueueScripted(event);
         }
         driver.RunFrame(dt);
-        scope.Audio().Update(dt);
-        scope.Clock().Advance(dt);
+        audio.Update(dt);
+        clock.Advance(dt);
+        for (const ScreenshotRequest& shot : options.Screenshots) {
+            if (shot.Frame != frame) continue;
+            std::string error;
+            if (Platform::Screenshot::SavePng(*surface, shot.Path, &error)) {
+                Platform::TraceEvent("screenshot", shot.Path);
+            } else {
+                err << "brewvale: screenshot of frame " << frame << " to " << shot.Path << " failed: " << error
+                    << "\n";
+                ++failedShots;
+            }
+        }
         if (Platform::SystemServices().QuitRequested()) break;
     }
+    for (const ScreenshotRequest& shot : options.Screenshots) {
+        if (shot.Frame > frames) {
+            err << "brewvale: no screenshot of frame " << shot.Frame << ": the run has " << frames << " frames\n";
+            ++failedShots;
+        }
+    }
     Platform::TraceEvent("exit", 0);
-    return 0;
+    return failedShots == 0 ? 0 : 1;
 }
 
 int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -200,10 +253,7 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     Platform::ResourceLoader::Process().SetRoot(Platform::ResolveResourceRoot(
         options.ResourcesPath.empty() ? std::nullopt : std::optional<std::string_view>(options.ResourcesPath)));
     if (options.Headless) return RunHeadless(options, out, err);
-    out << "Brewvale is still being built: the window is not there yet.\n"
-           "Run '"
-        << program << " --headless --trace' to drive the demo scene frame by frame.\n";
-    return 0;
+    return RunWindow(options, out, err);
 }
 
 }  // namespace Brewvale

@@ -141,11 +141,19 @@ TEST(HeadlessRun, ThePreferenceFileIsUsedWhenGiven) {
 }
 
 TEST(HeadlessRun, TheExecutableExitCodes) {
-    auto status = [](const std::string& args) {
-        int raw = std::system((std::string(BREWVALE_EXE) + " " + args + " >/dev/null 2>&1").c_str());
+    auto run = [](const std::string& environment, const std::string& args) {
+        std::string command = environment + " " + BREWVALE_EXE + " " + args + " >/dev/null 2>&1";
+        int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     };
+    auto status = [&](const std::string& args) { return run("", args); };
     EXPECT_EQ(status("--headless --frames 5"), 0);
+    // A window needs a display; without one the player is told so and the exit code says it failed.
+    EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 5"), 1);
+    // On SDL's dummy video driver the window loop runs its frames and ends cleanly.
+    std::string prefs = WriteScript("window-prefs.json", "{}");
+    EXPECT_EQ(run("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null BREWVALE_PREFS=" + prefs, "--frames 20"), 0);
+    std::filesystem::remove(prefs);
     EXPECT_EQ(status("--frames"), 2);
     EXPECT_EQ(status("--no-such-option"), 2);
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include "apps/runner/RunnerOptions.h"
+#include "base/interface/Localization.h"
+#include "platform/interface/PreferenceStore.h"
+#include "platform/interface/Scene.h"
+#include "platform/interface/Services.h"
+
+namespace Platform {
+class IAudioBackend;
+class IDeviceClock;
+}  // namespace Platform
+
+namespace Brewvale {
+
+// What a run of the game installs in the process-wide services, put back when
+// the run ends, so that runs in one process (the tests) do not see each other.
+class RunScope {
+public:
+    RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
+             Platform::IAudioBackend* audio, bool reportLinks);
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    Platform::Scene _scene;
+    Platform::LocalSystemServices _system;
+    Platform::Scene* _previousScene;
+    Platform::IDeviceClock* _previousClock;
+    Platform::IPreferenceStore* _previousPrefs;
+    Platform::IAudioBackend* _previousAudio;
+    Platform::ISystemServices* _previousSystem;
+    Kiro::K::KiroSystem::Localization _previousLanguage;
+};
+
+// The run's preference store: the file the options or the environment name (in
+// a window also the user's default file), else one in memory.
+class PreferenceFile {
+public:
+    PreferenceFile(const RunnerOptions& options, bool headless);
+    Platform::IPreferenceStore* Store();
+
+private:
+    std::unique_ptr<Platform::FilePreferenceStore> _file;
+    Platform::MemoryPreferenceStore _memory;
+};
+
+// Readers, widgets, animation and the executable's assemblies: once per process.
+void InstallRuntime();
+// Starts the game in the active scene (until the game exists: the app layer and the demo scene).
+void StartGame();
+
+// The game in a desktop window; 1 with a clear message when no window can be opened.
+int RunWindow(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace Brewvale
