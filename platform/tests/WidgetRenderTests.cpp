@@ -54,8 +54,15 @@ TEST_F(WidgetRenderTest, AnImageFillsItsRectangleWhereverItsParentsPutIt) {
     turned->Transform().SetAnchorMin({0.5f, 0.5f});
     turned->Transform().SetAnchorMax({0.5f, 0.5f});
     turned->SetColor(Color::FromRgba8(kGreen));
+    // A 2:1 sprite kept at its aspect in a square: 100 x 50 in the middle.
+    auto* kept = Box(canvas, "Kept", {400, 200}, {100, 100})->AddComponent<UIImage>();
+    kept->SetSprite(Sprite::FromTexture(Texture::Solid(20, 10, kBlue)));
+    kept->SetPreserveAspect(true);
 
     const Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 355, 220), kBlue));
+    EXPECT_TRUE(Near(At(frame, 400, 235), kBackdrop));
+    EXPECT_TRUE(Near(At(frame, 400, 165), kBackdrop));
     EXPECT_TRUE(Near(At(frame, 100, 200), kRed));
     EXPECT_TRUE(Near(At(frame, 62, 172), kRed));
     EXPECT_TRUE(Near(At(frame, 145, 200), kBackdrop));
