@@ -28,8 +28,9 @@ public:
     // A change moves Generation on, so labels re-font and lay out again.
     static void SetLanguage(TextLanguage language);
 
-    // The font of a language, loaded on first use and kept; null when neither
-    // the pack nor the system has it.
+    // The font of a language, loaded on first use and kept (looked up again
+    // once the resource loader's root changes); null when neither the pack nor
+    // the system has it.
     static std::shared_ptr<Font> FontFor(TextLanguage language);
     static std::shared_ptr<Font> Current() { return FontFor(Language()); }
     // A font of the framework's own for a language (null: back to the pack's).

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,7 +16,9 @@ namespace Platform {
 // were added, each guarded, so one that throws is logged and the others still
 // run. Listeners may add and remove listeners while the list is being called:
 // a removed one is not called again, even later in the same call; an added one
-// is called from the next call on. Main thread only.
+// is called from the next call on. A listener may even destroy the widget that
+// owns the list: the call in progress finishes on the list's own storage.
+// Main thread only.
 template <class... Args>
 class UIEvent {
 public:
@@ -32,49 +35,57 @@ public:
     // The id removes it again. An empty function is not added (id 0).
     ListenerId AddListener(Listener listener) {
         if (!listener) return 0;
-        const ListenerId id = ++_nextId;
+        if (!_state) _state = std::make_shared<State>();
+        State& s = *_state;
+        const ListenerId id = ++s.NextId;
         // While the list runs its entries must not move: the running listener lives in one.
-        (_running > 0 ? _added : _entries).push_back({id, std::move(listener), false});
+        (s.Running > 0 ? s.Added : s.Entries).push_back({id, std::move(listener), false});
         return id;
     }
     // True when the listener was there.
     bool RemoveListener(ListenerId id) {
-        for (auto* list : {&_entries, &_added}) {
+        if (!_state) return false;
+        for (auto* list : {&_state->Entries, &_state->Added}) {
             for (auto& entry : *list) {
                 if (entry.Id != id || entry.Removed) continue;
                 entry.Removed = true;
-                _hasRemoved = true;
-                Settle();
+                _state->HasRemoved = true;
+                _state->Settle();
                 return true;
             }
         }
         return false;
     }
     void RemoveAllListeners() {
-        for (auto* list : {&_entries, &_added}) {
+        if (!_state) return;
+        for (auto* list : {&_state->Entries, &_state->Added}) {
             for (auto& entry : *list) entry.Removed = true;
         }
-        _hasRemoved = true;
-        Settle();
+        _state->HasRemoved = true;
+        _state->Settle();
     }
     size_t ListenerCount() const {
+        if (!_state) return 0;
         size_t n = 0;
-        for (const auto* list : {&_entries, &_added}) {
+        for (const auto* list : {&_state->Entries, &_state->Added}) {
             for (const auto& entry : *list) n += entry.Removed ? 0 : 1;
         }
         return n;
     }
 
     void Invoke(Args... args) {
-        ++_running;
-        const size_t count = _entries.size();
+        if (!_state) return;
+        // Held for the call: the owner may go while a listener runs.
+        const std::shared_ptr<State> state = _state;
+        ++state->Running;
+        const size_t count = state->Entries.size();
         for (size_t i = 0; i < count; ++i) {
-            if (_entries[i].Removed) continue;
-            const Listener& call = _entries[i].Call;
+            if (state->Entries[i].Removed) continue;
+            const Listener& call = state->Entries[i].Call;
             GuardedCall(std::string_view("UIEvent listener"), [&] { call(args...); });
         }
-        --_running;
-        Settle();
+        --state->Running;
+        state->Settle();
     }
 
 private:
@@ -83,23 +94,26 @@ private:
         Listener Call;
         bool Removed;
     };
+    struct State {
+        std::vector<Entry> Entries;
+        std::vector<Entry> Added;
+        ListenerId NextId = 0;
+        int Running = 0;
+        bool HasRemoved = false;
 
-    void Settle() {
-        if (_running > 0) return;
-        if (!_added.empty()) {
-            for (auto& entry : _added) _entries.push_back(std::move(entry));
-            _added.clear();
+        void Settle() {
+            if (Running > 0) return;
+            if (!Added.empty()) {
+                for (auto& entry : Added) Entries.push_back(std::move(entry));
+                Added.clear();
+            }
+            if (!HasRemoved) return;
+            std::erase_if(Entries, [](const Entry& e) { return e.Removed; });
+            HasRemoved = false;
         }
-        if (!_hasRemoved) return;
-        std::erase_if(_entries, [](const Entry& e) { return e.Removed; });
-        _hasRemoved = false;
-    }
+    };
 
-    std::vector<Entry> _entries;
-    std::vector<Entry> _added;
-    ListenerId _nextId = 0;
-    int _running = 0;
-    bool _hasRemoved = false;
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace Platform

@@ -84,6 +84,8 @@ protected:
     // it, else the plain colour; times the state tint and the groups' alpha.
     // Rebuilds the mesh first when it is dirty or its area changed.
     void ApplyColors(DrawCommand& command, const UIDrawContext& context);
+    // Adds the finished command, after the copies of the shadows and outlines on the object.
+    void Submit(DrawCommand&& command, const UIDrawContext& context) const;
 
 private:
     void RebuildMesh(const Rect& area);

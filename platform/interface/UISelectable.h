@@ -56,7 +56,7 @@ public:
     const Platform::SpriteState& SpriteState() const { return _spriteState; }
     void SetSpriteState(const Platform::SpriteState& state);
     // The graphic that shows the state; by default the graphic on the control's object.
-    UIGraphic* TargetGraphic() const { return _targetGraphic.Get(); }
+    UIGraphic* TargetGraphic() const;
     void SetTargetGraphic(UIGraphic* graphic);
 
     SelectionState CurrentSelectionState() const { return _state; }
@@ -88,7 +88,7 @@ private:
     SelectableTransition _transition = SelectableTransition::ColorTint;
     ColorBlock _colors;
     Platform::SpriteState _spriteState;
-    Ref<UIGraphic> _targetGraphic;
+    mutable Ref<UIGraphic> _targetGraphic;
     bool _targetSet = false;
     SelectionState _state = SelectionState::Normal;
     bool _shown = false;

@@ -57,6 +57,8 @@ protected:
 
 private:
     void Set(float value, bool notify);
+    // Brings the value into a changed range and shows it.
+    void Refit();
     float ClampValue(float value) const;
     bool Horizontal() const;
     bool Reversed() const;

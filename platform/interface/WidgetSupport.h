@@ -13,7 +13,7 @@ class ResourceLoader;
 //     FontResource.h) and materials (".material.json", see Material.h);
 //   - the components by the names templates use: "Canvas", "CanvasGroup",
 //     "RectMask2D", "Image", "RawImage", "Text", "Button", "EventTrigger",
-//     "Slider", "ScrollRect", "InputField", "UIGradient", "SpriteRenderer",
+//     "Slider", "ScrollRect", "InputField", "UIGradient", "Shadow", "Outline", "SpriteRenderer",
 //     "MeshRenderer", "Camera";
 //   - the scene renderer on the frame's Render step and the event system on
 //     its pointer events.

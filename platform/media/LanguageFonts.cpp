@@ -1,6 +1,7 @@
 #include "platform/interface/LanguageFonts.h"
 
 #include <array>
+#include <filesystem>
 
 #include "platform/interface/FontResource.h"
 #include "platform/interface/ResourceLoader.h"
@@ -10,6 +11,8 @@ namespace {
 
 struct Slot {
     bool Tried = false;
+    // The resource root it was looked up under: a new root is looked at again.
+    std::filesystem::path Root;
     std::shared_ptr<Font> Loaded;
     std::shared_ptr<Font> Set;
 };

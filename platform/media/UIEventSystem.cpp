@@ -97,8 +97,9 @@ void UIEventSystem::SetSelected(GameObject* object) {
     GameObject* previous = _selected.Get();
     if (previous == object) return;
     _selected = object;
+    const Ref<GameObject> next(object);
     Execute<ISelectHandler>(previous, "OnDeselect", [](ISelectHandler& h) { h.OnDeselect(); });
-    Execute<ISelectHandler>(object, "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
+    Execute<ISelectHandler>(next.Get(), "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 void UIEventSystem::HandlePointer(const PointerEvent& event) {
@@ -115,7 +116,8 @@ void UIEventSystem::HandlePointer(const PointerEvent& event) {
 void UIEventSystem::Down(Vector2 position) {
     if (_pressed) Up(_data.Position);
     UIGraphic* hit = Raycast(position);
-    GameObject* hitObject = hit ? &hit->Owner() : nullptr;
+    // A handle: a handler may destroy the object it was told about.
+    const Ref<GameObject> hitObject(hit ? &hit->Owner() : nullptr);
     _data = UIPointerEventData();
     _pressed = true;
     _data.Position = position;
@@ -124,11 +126,11 @@ void UIEventSystem::Down(Vector2 position) {
     _data.PressRaycast = hitObject;
     _data.EligibleForClick = true;
 
-    SetSelected(FindHandler<ISelectHandler>(hitObject));
+    SetSelected(FindHandler<ISelectHandler>(hitObject.Get()));
 
-    GameObject* down = FindHandler<IPointerDownHandler>(hitObject);
-    _data.PointerPress = down ? down : FindHandler<IPointerClickHandler>(hitObject);
-    _data.PointerDrag = FindHandler<IDragHandler>(hitObject);
+    GameObject* down = FindHandler<IPointerDownHandler>(hitObject.Get());
+    _data.PointerPress = down ? down : FindHandler<IPointerClickHandler>(hitObject.Get());
+    _data.PointerDrag = FindHandler<IDragHandler>(hitObject.Get());
     Execute<IPointerDownHandler>(down, "OnPointerDown",
                                  [this](IPointerDownHandler& h) { h.OnPointerDown(_data); });
     Execute<IInitializePotentialDragHandler>(
@@ -168,13 +170,13 @@ void UIEventSystem::Up(Vector2 position) {
     if (!(position == _data.Position)) Move(position);
     _data.Delta = {0, 0};
     UIGraphic* hit = Raycast(position);
-    GameObject* hitObject = hit ? &hit->Owner() : nullptr;
+    const Ref<GameObject> hitObject(hit ? &hit->Owner() : nullptr);
     _data.CurrentRaycast = hitObject;
     GameObject* press = _data.PointerPress.Get();
     Execute<IPointerUpHandler>(press, "OnPointerUp", [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
-    // The handler may have gone with the up.
+    // The handlers may have destroyed either object with the up.
     press = _data.PointerPress.Get();
-    if (press && _data.EligibleForClick && press == FindHandler<IPointerClickHandler>(hitObject)) {
+    if (press && _data.EligibleForClick && press == FindHandler<IPointerClickHandler>(hitObject.Get())) {
         Execute<IPointerClickHandler>(press, "OnPointerClick",
                                       [this](IPointerClickHandler& h) { h.OnPointerClick(_data); });
     }

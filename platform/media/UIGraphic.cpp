@@ -7,6 +7,7 @@
 #include "platform/interface/RectTransform.h"
 #include "platform/interface/TemplateProperties.h"
 #include "platform/interface/UIGeometry.h"
+#include "platform/interface/UIShadow.h"
 #include "platform/interface/WidgetProperties.h"
 
 namespace Platform {
@@ -55,6 +56,15 @@ void UIGraphic::ApplyColors(DrawCommand& command, const UIDrawContext& context) 
         command.UseCornerColors = false;
         command.Tint = _color * tint;
     }
+}
+
+void UIGraphic::Submit(DrawCommand&& command, const UIDrawContext& context) const {
+    const GameObject& owner = Owner();
+    for (size_t i = 0; i < owner.ComponentCount(); ++i) {
+        const auto* shadow = dynamic_cast<const UIShadow*>(owner.ComponentAt(i));
+        if (shadow && shadow->IsActiveAndEnabled() && !shadow->IsDestroying()) shadow->AddCopies(command, *context.List);
+    }
+    context.List->Add(std::move(command));
 }
 
 void UIGraphic::RebuildMesh(const Rect& area) {

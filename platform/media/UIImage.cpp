@@ -69,7 +69,7 @@ void UIImage::AddDrawCommands(const UIDrawContext& context) {
         command.PreserveAspect = _preserveAspect;
         command.SliceScale = 1.0f / (sprite->PixelsPerUnit * _pixelsPerUnitMultiplier);
     }
-    context.List->Add(std::move(command));
+    Submit(std::move(command), context);
 }
 
 bool UIImage::SetAnimatedFloat(std::string_view property, float value) {

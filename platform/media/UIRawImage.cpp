@@ -29,7 +29,7 @@ void UIRawImage::AddDrawCommands(const UIDrawContext& context) {
     ApplyColors(command, context);
     command.RawTexture = _texture;
     command.UvRect = _uvRect;
-    context.List->Add(std::move(command));
+    Submit(std::move(command), context);
 }
 
 void UIRawImage::LoadProperties(const TemplateProperties& properties) {

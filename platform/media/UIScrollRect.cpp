@@ -121,8 +121,10 @@ Vector2 UIScrollRect::NormalizedPosition() {
 }
 
 void UIScrollRect::SetNormalizedPosition(Vector2 position) {
+    const Ref<UIScrollRect> self(this);
     SetNormalizedPosition(position.X, 0);
-    SetNormalizedPosition(position.Y, 1);
+    // A listener told of the first move may have destroyed the view.
+    if (self) SetNormalizedPosition(position.Y, 1);
 }
 
 void UIScrollRect::SetNormalizedPosition(float value, int axis) {

@@ -51,7 +51,13 @@ void UISelectable::SetTargetGraphic(UIGraphic* graphic) {
 }
 
 void UISelectable::Awake() {
+    TargetGraphic();
+}
+
+UIGraphic* UISelectable::TargetGraphic() const {
+    // Looked up until found, so a graphic added after the control still shows its states.
     if (!_targetSet && !_targetGraphic) _targetGraphic = Owner().GetComponent<UIGraphic>();
+    return _targetGraphic.Get();
 }
 
 void UISelectable::OnDisable() {
@@ -86,7 +92,7 @@ void UISelectable::RefreshState() {
 }
 
 void UISelectable::Show(SelectionState state) {
-    UIGraphic* target = _targetGraphic.Get();
+    UIGraphic* target = TargetGraphic();
     if (!target) return;
     switch (_transition) {
         case SelectableTransition::None:
@@ -110,7 +116,7 @@ void UISelectable::Show(SelectionState state) {
 }
 
 void UISelectable::ClearLook() {
-    UIGraphic* target = _targetGraphic.Get();
+    UIGraphic* target = TargetGraphic();
     if (!target) return;
     if (_transition == SelectableTransition::ColorTint) target->SetStateTint(Color::White());
     if (_transition == SelectableTransition::SpriteSwap) {

@@ -37,6 +37,15 @@ void UISlider::Set(float value, bool notify) {
     if (notify) OnValueChanged.Invoke(_value);
 }
 
+void UISlider::Refit() {
+    // The visuals first: a listener told of the new value may destroy the slider.
+    const float fitted = ClampValue(_value);
+    const bool changed = fitted != _value;
+    _value = fitted;
+    UpdateVisuals();
+    if (changed) OnValueChanged.Invoke(_value);
+}
+
 float UISlider::NormalizedValue() const {
     if (_maxValue == _minValue) return 0;
     return std::clamp((_value - _minValue) / (_maxValue - _minValue), 0.0f, 1.0f);
@@ -49,22 +58,19 @@ void UISlider::SetNormalizedValue(float value) {
 void UISlider::SetMinValue(float value) {
     if (value == _minValue) return;
     _minValue = value;
-    Set(_value, true);
-    UpdateVisuals();
+    Refit();
 }
 
 void UISlider::SetMaxValue(float value) {
     if (value == _maxValue) return;
     _maxValue = value;
-    Set(_value, true);
-    UpdateVisuals();
+    Refit();
 }
 
 void UISlider::SetWholeNumbers(bool value) {
     if (value == _wholeNumbers) return;
     _wholeNumbers = value;
-    Set(_value, true);
-    UpdateVisuals();
+    Refit();
 }
 
 void UISlider::SetDirection(SliderDirection direction) {

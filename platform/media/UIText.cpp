@@ -177,7 +177,7 @@ void UIText::AddDrawCommands(const UIDrawContext& context) {
     ApplyColors(command, context);
     command.Text = layout;
     command.Alignment = _alignment;
-    context.List->Add(std::move(command));
+    Submit(std::move(command), context);
 }
 
 bool UIText::SetAnimatedFloat(std::string_view property, float value) {

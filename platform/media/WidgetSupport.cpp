@@ -26,6 +26,7 @@
 #include "platform/interface/UIGradient.h"
 #include "platform/interface/UIImage.h"
 #include "platform/interface/UIInputField.h"
+#include "platform/interface/UIOutline.h"
 #include "platform/interface/UIRawImage.h"
 #include "platform/interface/UIRectMask.h"
 #include "platform/interface/UIScrollRect.h"
@@ -126,6 +127,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<UIScrollRect>("ScrollRect");
     registry.Register<UIInputField>("InputField");
     registry.Register<UIGradient>("UIGradient");
+    registry.Register<UIShadow>("Shadow");
+    registry.Register<UIOutline>("Outline");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<SceneCamera>("Camera");

@@ -149,6 +149,44 @@ TEST_F(UIPointerTest, ButtonsTintTheirGraphicWhilePressedAndWhenDisabled) {
     EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Disabled);
 }
 
+TEST_F(UIPointerTest, AButtonFindsItsGraphicAddedAfterIt) {
+    GameObject* object = Box(Canvas, "Late", {100, 100}, {100, 60});
+    auto* button = object->AddComponent<UIButton>();
+    object->AddComponent<UIImage>();
+    Step();
+    PointerDown({100, 100});
+    EXPECT_EQ(button->TargetGraphic(), object->GetComponent<UIImage>());
+    EXPECT_TRUE(Near(At(Frame(), 100, 100), {200, 200, 200, 255}));
+    PointerUp({100, 100});
+}
+
+TEST_F(UIPointerTest, HandlersMayDestroyWhatTheyHandle) {
+    UIButton* gone = MakeButton("Gone", {100, 100});
+    gone->OnUp.AddListener([gone](const UIPointerEventData&) { DestroyImmediate(&gone->Owner()); });
+    UIButton* closes = MakeButton("Closes", {300, 100});
+    closes->OnClick.AddListener([closes] { Destroy(&closes->Owner()); });
+    Tap({100, 100});
+    EXPECT_EQ(TakeEvents(), (Strings{"Gone.Down", "Gone.Up"}));
+    Tap({300, 100});
+    EXPECT_EQ(TakeEvents(), (Strings{"Closes.Down", "Closes.Up", "Closes.Click"}));
+    Tap({300, 100});
+    EXPECT_TRUE(TakeEvents().empty());
+    // A trigger whose first entry destroys it runs no more entries.
+    auto* trigger =
+        Panel(Canvas, "Trap", {500, 100}, {60, 60}, kWhite)->Owner().AddComponent<UIEventTrigger>();
+    trigger->AddEntry(UIEventTriggerType::PointerDown)
+        .Callback.AddListener([this, trigger](UIPointerEventData&) {
+            Events.push_back("Trap.Down");
+            DestroyImmediate(&trigger->Owner());
+        });
+    trigger->AddEntry(UIEventTriggerType::PointerDown).Callback.AddListener([this](UIPointerEventData&) {
+        Events.push_back("Trap.Again");
+    });
+    Tap({500, 100});
+    EXPECT_EQ(TakeEvents(), (Strings{"Trap.Down"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(UIPointerTest, EventTriggersReportPressesOnAnyGraphic) {
     UIImage* image = Panel(Canvas, "Icon", {200, 200}, {80, 80}, kWhite);
     auto* trigger = image->Owner().AddComponent<UIEventTrigger>();

@@ -11,6 +11,7 @@
 #include "platform/interface/SpriteRenderer.h"
 #include "platform/interface/UICanvasGroup.h"
 #include "platform/interface/UIGradient.h"
+#include "platform/interface/UIOutline.h"
 #include "platform/interface/UIRawImage.h"
 #include "platform/interface/UIRectMask.h"
 #include "platform/tests/WidgetFixture.h"
@@ -53,8 +54,15 @@ TEST_F(WidgetRenderTest, AnImageFillsItsRectangleWhereverItsParentsPutIt) {
     turned->Transform().SetAnchorMin({0.5f, 0.5f});
     turned->Transform().SetAnchorMax({0.5f, 0.5f});
     turned->SetColor(Color::FromRgba8(kGreen));
+    // A 2:1 sprite kept at its aspect in a square: 100 x 50 in the middle.
+    auto* kept = Box(canvas, "Kept", {400, 200}, {100, 100})->AddComponent<UIImage>();
+    kept->SetSprite(Sprite::FromTexture(Texture::Solid(20, 10, kBlue)));
+    kept->SetPreserveAspect(true);
 
     const Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 355, 220), kBlue));
+    EXPECT_TRUE(Near(At(frame, 400, 235), kBackdrop));
+    EXPECT_TRUE(Near(At(frame, 400, 165), kBackdrop));
     EXPECT_TRUE(Near(At(frame, 100, 200), kRed));
     EXPECT_TRUE(Near(At(frame, 62, 172), kRed));
     EXPECT_TRUE(Near(At(frame, 145, 200), kBackdrop));
@@ -334,6 +342,36 @@ TEST_F(WidgetRenderTest, GradientsColourTheCornersOfImages) {
     frame = Frame();
     EXPECT_TRUE(Near(At(frame, 100, 201), kWhite));
     EXPECT_TRUE(Near(At(frame, 100, 398), kWhite));
+}
+
+TEST_F(WidgetRenderTest, ShadowsAndOutlinesDrawCopiesBehindTheGraphic) {
+    UICanvas* canvas = MakeCanvas("Canvas");
+    UIImage* shadowed = Panel(canvas, "Shadowed", {100, 100}, {40, 40}, kWhite);
+    auto* shadow = shadowed->Owner().AddComponent<UIShadow>();
+    shadow->SetEffectColor(Color::FromRgba8(kRed));
+    shadow->SetEffectDistance({10, -10});
+    // Turned a quarter: the offset turns with it, to (10, 10) on the canvas.
+    UIImage* turned = Panel(canvas, "Turned", {300, 100}, {40, 40}, kWhite);
+    turned->Transform().SetLocalEulerAngles({0, 0, 90});
+    auto* turnedShadow = turned->Owner().AddComponent<UIShadow>();
+    turnedShadow->SetEffectColor(Color::FromRgba8(kRed));
+    turnedShadow->SetEffectDistance({10, -10});
+    UIImage* outlined = Panel(canvas, "Outlined", {500, 100}, {40, 40}, kWhite);
+    auto* outline = outlined->Owner().AddComponent<UIOutline>();
+    outline->SetEffectColor(Color::FromRgba8(kBlue));
+    outline->SetEffectDistance({5, 5});
+
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 100, 100), kWhite));
+    EXPECT_TRUE(Near(At(frame, 125, 85), kRed));
+    EXPECT_TRUE(Near(At(frame, 75, 115), kBackdrop));
+    EXPECT_TRUE(Near(At(frame, 325, 125), kRed));
+    EXPECT_TRUE(Near(At(frame, 325, 75), kBackdrop));
+    EXPECT_TRUE(Near(At(frame, 500, 100), kWhite));
+    for (Vector2 p : {Vector2{477, 100}, Vector2{523, 100}, Vector2{500, 123}, Vector2{500, 77}}) {
+        EXPECT_TRUE(Near(At(frame, p.X, p.Y), kBlue)) << p.X << ", " << p.Y;
+    }
+    EXPECT_EQ(SceneRenderer::Process().LastDrawList().Size(), 3u + 2u + 4u);
 }
 
 TEST_F(WidgetRenderTest, SettingTheSameColourRebuildsNothing) {
