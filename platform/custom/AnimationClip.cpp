@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/interface/JsonNumbers.h"
+
 namespace Platform {
 namespace {
 
@@ -24,25 +26,15 @@ constexpr ChannelName kTransformChannels[] = {
 };
 
 bool FiniteNumber(const Json& value, float& out) {
-    if (!value.is_number()) return false;
-    const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) return false;
-    out = static_cast<float>(d);
-    return true;
+    const std::optional<float> number = JsonFiniteFloat(value);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 bool Int32(const Json& value, int32_t& out) {
-    if (value.is_number_unsigned()) {
-        const uint64_t u = value.get<uint64_t>();
-        if (u > static_cast<uint64_t>(INT32_MAX)) return false;
-        out = static_cast<int32_t>(u);
-        return true;
-    }
-    if (!value.is_number_integer()) return false;
-    const int64_t i = value.get<int64_t>();
-    if (i < INT32_MIN || i > INT32_MAX) return false;
-    out = static_cast<int32_t>(i);
-    return true;
+    const std::optional<int32_t> number = JsonInt32(value);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 class ClipParser {

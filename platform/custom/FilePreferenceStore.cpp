@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/interface/DeviceClock.h"
+#include "platform/interface/JsonNumbers.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
 
@@ -165,30 +166,10 @@ std::optional<float> FloatFromJson(const Json& value) {
         if (text == "-inf") return -std::numeric_limits<float>::infinity();
         return std::nullopt;
     }
-    if (!value.is_number()) return std::nullopt;
-    double number = value.get<double>();
-    // Halfway between the largest float and 2^128: from there on a number
-    // would round to infinity, which no finite float written here does.
-    const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-    if (std::fabs(number) >= limit) return std::nullopt;
-    return static_cast<float>(number);
+    return JsonFiniteFloat(value);
 }
 
-std::optional<int32_t> IntFromJson(const Json& value) {
-    if (value.is_number_unsigned()) {
-        auto number = value.get<uint64_t>();
-        if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-        return static_cast<int32_t>(number);
-    }
-    if (value.is_number_integer()) {
-        auto number = value.get<int64_t>();
-        if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<int32_t>(number);
-    }
-    return std::nullopt;
-}
+std::optional<int32_t> IntFromJson(const Json& value) { return JsonInt32(value); }
 
 void SetWhy(std::string* why, std::string text) {
     if (why) *why = std::move(text);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/interface/JsonNumbers.h"
 #include "platform/interface/PlatformLog.h"
 
 namespace Platform {
@@ -37,15 +38,7 @@ bool TemplateProperties::GetBool(std::string_view key, bool fallback) const {
 int32_t TemplateProperties::GetInt(std::string_view key, int32_t fallback) const {
     const auto* v = Find(key);
     if (!v) return fallback;
-    if (v->is_number_unsigned()) {
-        const auto u = v->get<uint64_t>();
-        if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(u);
-    } else if (v->is_number_integer()) {
-        const auto i = v->get<int64_t>();
-        if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(i);
-        }
-    }
+    if (const std::optional<int32_t> number = JsonInt32(*v)) return *number;
     Complain(key, "is not a 32-bit whole number");
     return fallback;
 }
