@@ -1,7 +1,5 @@
 #include "platform/interface/AnimationSupport.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -16,12 +14,7 @@ namespace Platform {
 namespace {
 
 nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot be read");
-    return nlohmann::ordered_json::parse(text.str());
+    return nlohmann::ordered_json::parse(ResourceLoader::ReadFileText(file));
 }
 
 }  // namespace

@@ -27,12 +27,7 @@ constexpr std::string_view kAnimationClip[] = {".anim.json"};
 constexpr std::string_view kAnimatorController[] = {".controller.json"};
 
 nlohmann::ordered_json ReadJsonFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot be read");
-    return nlohmann::ordered_json::parse(text.str());
+    return nlohmann::ordered_json::parse(ResourceLoader::ReadFileText(file));
 }
 
 std::shared_ptr<Resource> ReadJson(const std::string& path, const fs::path& file) {
@@ -163,6 +158,15 @@ std::shared_ptr<Resource> ResourceLoader::Load(std::string_view path, ResourceKi
         return loaded;
     }
     return nullptr;
+}
+
+std::string ResourceLoader::ReadFileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw std::runtime_error("cannot be read");
+    return std::move(text).str();
 }
 
 }  // namespace Platform

@@ -53,6 +53,10 @@ public:
     size_t CachedCount() const;
 
     static std::span<const std::string_view> Extensions(ResourceKind kind);
+    // The whole of a resource file as text, for readers that parse it; throws
+    // with a short reason ("cannot be opened", "cannot be read"), which the
+    // loader logs with the path.
+    static std::string ReadFileText(const std::filesystem::path& file);
     static bool IsValidPath(std::string_view path);
 
 private:

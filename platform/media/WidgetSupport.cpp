@@ -1,7 +1,5 @@
 #include "platform/interface/WidgetSupport.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -37,12 +35,7 @@ namespace Platform {
 namespace {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot be read");
-    return nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(ResourceLoader::ReadFileText(file));
 }
 
 std::shared_ptr<Material> ParseMaterial(const std::string& path, const nlohmann::json& document,
