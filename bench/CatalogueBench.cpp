@@ -21,15 +21,7 @@ namespace fs = std::filesystem;
 
 template <class Step>
 void Measure(benchmark::State& state, Step step) {
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        KiroBench::AllocationScope scope;
-        step();
-        allocations += scope.Count();
-    }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (allocations != 0) state.SkipWithError("a cached row allocated memory");
+    KiroBench::MeasureAllocations(state, step, "a cached row allocated memory");
 }
 
 // A resource folder holding one effect template, used while it lives.

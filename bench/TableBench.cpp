@@ -23,18 +23,9 @@ namespace {
 using namespace Kiro;
 using K::View::GameMainUIImage;
 
-// Runs one step per iteration, counting the allocations it makes.
 template <class Step>
 void Measure(benchmark::State& state, Step step, bool mayAllocate = false) {
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        KiroBench::AllocationScope scope;
-        step();
-        allocations += scope.Count();
-    }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (allocations != 0 && !mayAllocate) state.SkipWithError("a lookup allocated memory");
+    KiroBench::MeasureAllocations(state, step, "a lookup allocated memory", mayAllocate);
 }
 
 void RegisterTables() {
