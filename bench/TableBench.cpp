@@ -24,8 +24,8 @@ using namespace Kiro;
 using K::View::GameMainUIImage;
 
 template <class Step>
-void Measure(benchmark::State& state, Step step, bool mayAllocate = false) {
-    KiroBench::MeasureAllocations(state, step, "a lookup allocated memory", mayAllocate);
+void Measure(benchmark::State& state, Step step) {
+    KiroBench::MeasureAllocations(state, step, "a lookup allocated memory");
 }
 
 void RegisterTables() {
