@@ -20,6 +20,8 @@
 
 #include "platform/interface/AudioClip.h"
 #include "platform/interface/WavWriter.h"
+#include "resources/generated/MiniGameSounds.h"
+#include "resources/generated/RPassive.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
 
@@ -32,14 +34,17 @@ const fs::path PackRoot = KIRO_RESOURCE_ROOT;
 const fs::path AssetsDir = KIRO_ASSETS_DIR;
 const std::string SoundsFolder = "R/MiniGameSounds/Collection/Sounds_Collection";
 
-// The rows of the two sound tables of the catalogue, by table.
-const std::map<std::string, std::vector<std::string>> SoundRows = {
-    {"BGM", {"Main", "Play"}},
-    {"SFX",
-     {"Alarm", "ArrowTouch", "ClearSound", "Clear_Voice", "Combo1", "Combo2", "Combo3", "Combo4", "Combo5",
-      "DisableBtn", "EnableBtn", "GameEnd", "GameResult", "GameStart", "Incorrect", "LevelUp", "Throw_Failed",
-      "Throw_Succeed"}},
-};
+// The rows of the catalogue's two sound tables, by table: every one needs its sound.
+std::map<std::string, std::vector<std::string>> CatalogueSoundRows() {
+    Kiro::Generated::RegisterRPassive(Kiro::KiroSystem::AssemblyRegistry::Process());
+    std::map<std::string, std::vector<std::string>> rows;
+    for (auto row : Kiro::K::R::MiniGameSounds::BGM::Kinds)
+        rows["BGM"].push_back(Kiro::MiniGameSounds__BGM_Extention::ToString(row));
+    for (auto row : Kiro::K::R::MiniGameSounds::SFX::Kinds)
+        rows["SFX"].push_back(Kiro::MiniGameSounds__SFX_Extention::ToString(row));
+    return rows;
+}
+const std::map<std::string, std::vector<std::string>> SoundRows = CatalogueSoundRows();
 
 // Files that satisfy each kind, in the order the loader tries them. A kind
 // not listed has no settled format yet: any file of the row's name counts.
