@@ -25,17 +25,6 @@ constexpr ChannelName kTransformChannels[] = {
     {"size", AnimatedChannel::Size, 2},
 };
 
-bool FiniteNumber(const Json& value, float& out) {
-    const std::optional<float> number = JsonFiniteFloat(value);
-    if (number) out = *number;
-    return number.has_value();
-}
-
-bool Int32(const Json& value, int32_t& out) {
-    const std::optional<int32_t> number = JsonInt32(value);
-    if (number) out = *number;
-    return number.has_value();
-}
 
 class ClipParser {
 public:
@@ -52,7 +41,7 @@ private:
         const auto length = json.find("length");
         float seconds = 0;
         if (length == json.end()) return Fail("", "\"length\" (seconds) is required");
-        if (!FiniteNumber(*length, seconds) || seconds < 0) {
+        if (!ReadJsonFiniteFloat(*length, seconds) || seconds < 0) {
             return Fail("", "\"length\" must be a number of seconds, 0 or more");
         }
         bool loop = false;
@@ -163,7 +152,7 @@ private:
             Keyframe k;
             k.Time = time;
             k.Interpolation = interpolation;
-            if (!FiniteNumber(value, k.Value)) return Fail(here, "\"value\" must be a finite number");
+            if (!ReadJsonFiniteFloat(value, k.Value)) return Fail(here, "\"value\" must be a finite number");
             if (entry.is_object() && !KeyExtras(entry, here, k)) return false;
             curve.Curve.AddKey(k);
         }
@@ -187,10 +176,10 @@ private:
     }
 
     static bool KeyTime(const Json& entry, float& time) {
-        if (entry.is_array()) return entry.size() == 2 && FiniteNumber(entry[0], time);
+        if (entry.is_array()) return entry.size() == 2 && ReadJsonFiniteFloat(entry[0], time);
         if (!entry.is_object()) return false;
         const auto t = entry.find("time");
-        return t != entry.end() && entry.contains("value") && FiniteNumber(*t, time);
+        return t != entry.end() && entry.contains("value") && ReadJsonFiniteFloat(*t, time);
     }
 
     bool KeyExtras(const Json& entry, const std::string& where, Keyframe& k) {
@@ -199,9 +188,9 @@ private:
             if (key == "interpolation") {
                 if (!Interpolation(value, where, k.Interpolation)) return false;
             } else if (key == "inTangent") {
-                if (!FiniteNumber(value, k.InTangent)) return Fail(where, "\"inTangent\" must be a number");
+                if (!ReadJsonFiniteFloat(value, k.InTangent)) return Fail(where, "\"inTangent\" must be a number");
             } else if (key == "outTangent") {
-                if (!FiniteNumber(value, k.OutTangent)) return Fail(where, "\"outTangent\" must be a number");
+                if (!ReadJsonFiniteFloat(value, k.OutTangent)) return Fail(where, "\"outTangent\" must be a number");
             } else {
                 return Fail(where, "unknown member \"" + key + "\"");
             }
@@ -217,7 +206,7 @@ private:
         int32_t argument = 0;
         for (const auto& [key, value] : json.items()) {
             if (key == "time") {
-                if (!FiniteNumber(value, time)) return Fail(where, "\"time\" must be a finite number");
+                if (!ReadJsonFiniteFloat(value, time)) return Fail(where, "\"time\" must be a finite number");
                 hasTime = true;
             } else if (key == "function") {
                 if (!value.is_string() || value.get<std::string>().empty()) {
@@ -225,7 +214,7 @@ private:
                 }
                 function = value.get<std::string>();
             } else if (key == "argument") {
-                if (!Int32(value, argument)) return Fail(where, "\"argument\" must be a 32-bit whole number");
+                if (!ReadJsonInt32(value, argument)) return Fail(where, "\"argument\" must be a 32-bit whole number");
             } else {
                 return Fail(where, "unknown member \"" + key + "\"");
             }

@@ -13,17 +13,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kAnyStateName = "*";
 
-bool FiniteNumber(const Json& value, float& out) {
-    const std::optional<float> number = JsonFiniteFloat(value);
-    if (number) out = *number;
-    return number.has_value();
-}
-
-bool Int32(const Json& value, int32_t& out) {
-    const std::optional<int32_t> number = JsonInt32(value);
-    if (number) out = *number;
-    return number.has_value();
-}
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -117,11 +106,11 @@ private:
             if (key != "default") return Fail(here, "unknown member " + Quoted(key));
             switch (p.Type) {
                 case AnimatorParameterType::Float:
-                    if (!FiniteNumber(value, p.DefaultFloat))
+                    if (!ReadJsonFiniteFloat(value, p.DefaultFloat))
                         return Fail(here, "\"default\" must be a finite number");
                     break;
                 case AnimatorParameterType::Int:
-                    if (!Int32(value, p.DefaultInt))
+                    if (!ReadJsonInt32(value, p.DefaultInt))
                         return Fail(here, "\"default\" must be a 32-bit whole number");
                     break;
                 case AnimatorParameterType::Bool:
@@ -148,7 +137,7 @@ private:
             if (key == "clip") {
                 if (!Clip(value, here, state)) return false;
             } else if (key == "speed") {
-                if (!FiniteNumber(value, state.Speed)) return Fail(here, "\"speed\" must be a number");
+                if (!ReadJsonFiniteFloat(value, state.Speed)) return Fail(here, "\"speed\" must be a number");
             } else if (key == "speedParameter") {
                 const int p = value.is_string() ? controller.FindParameter(value.get<std::string>()) : -1;
                 if (p < 0 ||
@@ -218,12 +207,12 @@ private:
                 if (!value.is_boolean()) return Fail(where, "\"hasExitTime\" must be true or false");
                 t.HasExitTime = value.get<bool>();
             } else if (key == "exitTime") {
-                if (!FiniteNumber(value, t.ExitTime) || t.ExitTime < 0) {
+                if (!ReadJsonFiniteFloat(value, t.ExitTime) || t.ExitTime < 0) {
                     return Fail(where, "\"exitTime\" must be a normalized time, 0 or more");
                 }
             } else if (key == "duration") {
                 float duration = 0;
-                if (!FiniteNumber(value, duration) || duration != 0) {
+                if (!ReadJsonFiniteFloat(value, duration) || duration != 0) {
                     return Fail(where, "\"duration\" can only be 0: transitions cut, states are not blended");
                 }
             } else if (key == "canTransitionToSelf") {
@@ -281,8 +270,8 @@ private:
             if (key == "parameter" || key == "mode") continue;
             if (key != "threshold" || !needsThreshold) return Fail(where, "unknown member " + Quoted(key));
             hasThreshold = true;
-            const bool ok = parameter.Type == AnimatorParameterType::Int ? Int32(value, c.IntThreshold)
-                                                                         : FiniteNumber(value, c.Threshold);
+            const bool ok = parameter.Type == AnimatorParameterType::Int ? ReadJsonInt32(value, c.IntThreshold)
+                                                                         : ReadJsonFiniteFloat(value, c.Threshold);
             if (!ok) {
                 return Fail(where, parameter.Type == AnimatorParameterType::Int
                                        ? "\"threshold\" must be a 32-bit whole number for an int parameter"

@@ -37,4 +37,20 @@ std::optional<float> JsonFiniteFloat(const Json& value) {
     return static_cast<float>(number);
 }
 
+// The same, for parsers that test and store in one step: true when the value
+// was read into `out` (which is left alone otherwise).
+template <class Json>
+bool ReadJsonInt32(const Json& value, int32_t& out) {
+    const std::optional<int32_t> number = JsonInt32(value);
+    if (number) out = *number;
+    return number.has_value();
+}
+
+template <class Json>
+bool ReadJsonFiniteFloat(const Json& value, float& out) {
+    const std::optional<float> number = JsonFiniteFloat(value);
+    if (number) out = *number;
+    return number.has_value();
+}
+
 }  // namespace Platform
