@@ -7,7 +7,7 @@
 #include "base/interface/Localization.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/Scene.h"
-#include "platform/interface/Services.h"
+#include "platform/interface/SystemServices.h"
 
 namespace Platform {
 class IAudioBackend;

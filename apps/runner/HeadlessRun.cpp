@@ -38,7 +38,7 @@
 #include "platform/interface/Scene.h"
 #include "platform/interface/SceneRenderer.h"
 #include "platform/interface/Screenshot.h"
-#include "platform/interface/Services.h"
+#include "platform/interface/SystemServices.h"
 #include "platform/interface/Trace.h"
 #include "platform/interface/WidgetSupport.h"
 #include "resources/generated/RPassive.h"

@@ -11,7 +11,7 @@
 #include "platform/interface/OpenALAudioBackend.h"
 #include "platform/interface/RandomSource.h"
 #include "platform/interface/SceneRenderer.h"
-#include "platform/interface/Services.h"
+#include "platform/interface/SystemServices.h"
 #include "platform/interface/Window.h"
 
 namespace Brewvale {

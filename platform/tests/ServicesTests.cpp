@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/Analytics.h"
 #include "platform/interface/FrameClock.h"
+#include "platform/interface/GameServices.h"
 #include "platform/interface/PlatformLog.h"
-#include "platform/interface/Services.h"
+#include "platform/interface/RewardedAds.h"
+#include "platform/interface/SystemServices.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
