@@ -23,7 +23,7 @@ std::filesystem::path TempDir() {
 }
 
 std::filesystem::path GoldenDir() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden";
+    return std::filesystem::path(KIRO_PLATFORM_SOURCE_DIR) / "tests" / "golden";
 }
 
 // A small scene that touches every image mode, a gradient, rotation and text.
