@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +94,7 @@ TEST(CommandLine, EachCaseEndsWithItsExitCodeAndMessages) {
                  "3 tap 1 # 2     (a comment takes the rest of the line)\n"
                  "# 4 jump: a comment line\n"
                  "5 press A B\n");
+    folder.Write("nobody.txt", "# no such button\n2 press Nobody\n");
     folder.Write("pack/R/.keep", "");
     fs::create_directories(folder.Path() / "empty");
 
@@ -211,6 +211,14 @@ TEST(CommandLine, EachCaseEndsWithItsExitCodeAndMessages) {
          {"brewvale: unknown option '--no-such-option'", "Try '{exe} --help'."},
          {}},
 
+        // Objects exist only once the run is on: a press of a missing one is reported, not refused.
+        {"a press of no object",
+         kHeadless,
+         "--headless --frames 3 --trace --input {dir}/nobody.txt",
+         0,
+         {"[warning] {dir}/nobody.txt:2: no active object named 'Nobody' at frame 2"},
+         {"2 press-missing Nobody", "3 exit 0"}},
+
         // Runs that fail: the trace's last line says so too.
         {"no display",
          kNoDisplay,
@@ -258,21 +266,10 @@ TEST(CommandLine, EachCaseEndsWithItsExitCodeAndMessages) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 struct RunResult {
     std::string Trace;
     std::string Picture;
 };
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(CommandLine, AWindowWithAFixedStepAndSeedRunsAsHeadless) {
     PlatformTesting::TempFolder folder;
@@ -285,7 +282,7 @@ TEST(CommandLine, AWindowWithAFixedStepAndSeedRunsAsHeadless) {
                        " --screenshot 70:{dir}/shot.png >{dir}/trace",
                    dir);
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return RunResult{ReadAll(folder.Path() / "trace"), ReadAll(folder.Path() / "shot.png")};
+        return RunResult{folder.Read("trace"), folder.Read("shot.png")};
     };
     const RunResult headless = run(kHeadless, "--headless");
     const RunResult window = run(kWindow, "");
