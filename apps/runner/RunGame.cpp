@@ -31,7 +31,7 @@ Platform::Vector2 CentreOf(const Platform::GameObject& object) {
 }
 
 // Scripted input goes through the same queue as a window's, so it takes the real path.
-void QueueScripted(const InputEvent& event) {
+void QueueScripted(const InputEvent& event, const std::string& scriptPath) {
     switch (event.Action) {
         case InputAction::Tap:
             Platform::Input::QueuePointer(Platform::PointerEventKind::Down, {event.X, event.Y});
@@ -40,9 +40,9 @@ void QueueScripted(const InputEvent& event) {
         case InputAction::Press: {
             Platform::GameObject* target = Platform::GameObject::Find(event.Name);
             if (!target) {
-                Platform::Log(Platform::LogSeverity::Warning, "input line " + std::to_string(event.Line) +
-                                                                  ": no active object named '" + event.Name +
-                                                                  "'");
+                Platform::Log(Platform::LogSeverity::Warning,
+                              scriptPath + ":" + std::to_string(event.Line) + ": no active object named '" +
+                                  event.Name + "' at frame " + std::to_string(event.Frame));
                 // Queued before its frame begins, so it names the script's frame itself.
                 if (Platform::ProcessTrace().Enabled())
                     Platform::ProcessTrace().Line(event.Frame, "press-missing", event.Name);
@@ -128,7 +128,8 @@ RunOutcome RunGame(const RunPlan& plan, RunMode& mode, std::ostream& out, std::o
             const std::optional<float> dt = mode.BeginFrame();
             if (!dt) break;
             if (plan.Script) {
-                for (const InputEvent& event : plan.Script->EventsAt(frame)) QueueScripted(event);
+                for (const InputEvent& event : plan.Script->EventsAt(frame))
+                    QueueScripted(event, options.InputPath);
             }
             driver.RunFrame(*dt);
             lastFrame = frame;
