@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/interface/Analytics.h"
+#include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/GameServices.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/RewardedAds.h"
 #include "platform/interface/SystemServices.h"
+#include "platform/tests/NonRegularPaths.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -232,6 +234,9 @@ TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
 }
 
 TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
+    // 2026-01-01 00:00:00 UTC names the moved files.
+    VirtualDeviceClock clock{639028224000000000LL};
+    IDeviceClock* previousClock = SetDeviceClock(&clock);
     const fs::path file = Dir / "services.json";
     for (const char* damaged :
          {"{not json", R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})"}) {
@@ -240,11 +245,32 @@ TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
         services.SetStorePath(file.string());
         EXPECT_EQ(services.BestScore("Highest Score"), std::nullopt);
     }
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged"), "{not json");
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged.1"),
+    SetDeviceClock(previousClock);
+    EXPECT_EQ(ReadAll(Dir / "services.json.damaged-20260101T000000Z"), "{not json");
+    EXPECT_EQ(ReadAll(Dir / "services.json.damaged-20260101T000000Z-2"),
               R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})");
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(Warnings.size(), 2u);
+}
+
+TEST_F(ServicesTest, AStorePathThatIsNotAFileIsLeftAsItWas) {
+    for (const PlatformTesting::NonRegularPath& other : PlatformTesting::MakeNonRegularPaths(Dir)) {
+        SCOPED_TRACE(other.Case);
+        Warnings.clear();
+        const std::string before = PlatformTesting::Snapshot(Dir);
+        {
+            LocalGameServices services(Runner);
+            services.SetStorePath(other.Path.string());
+            services.Initialize();
+            services.ReportScore("Highest Score", 1500, nullptr);
+            services.UnlockAchievement("Beginner Brewvale");
+            EXPECT_EQ(services.BestScore("Highest Score"), 1500);
+            EXPECT_TRUE(services.IsUnlocked("Beginner Brewvale"));
+        }
+        ASSERT_EQ(Warnings.size(), 1u);
+        EXPECT_NE(Warnings[0].find(other.Path.string() + " is "), std::string::npos) << Warnings[0];
+        EXPECT_EQ(PlatformTesting::Snapshot(Dir), before);
+    }
 }
 
 TEST_F(ServicesTest, SignInThatFailsLeavesEverythingOff) {
