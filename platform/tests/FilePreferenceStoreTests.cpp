@@ -21,9 +21,12 @@
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/tests/NonRegularPaths.h"
+#include "platform/tests/TempFolder.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
+using PlatformTesting::FileNames;
+using PlatformTesting::ReadBytes;
 
 namespace {
 
@@ -32,24 +35,9 @@ struct LoggedLine {
     std::string Message;
 };
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> FileNames(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 int64_t TicksAt(int year, int month, int day, int hour, int minute, int second) {

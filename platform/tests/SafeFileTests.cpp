@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,26 +15,13 @@
 using namespace Platform;
 using PlatformTesting::TempFolder;
 namespace fs = std::filesystem;
+using PlatformTesting::FileNames;
+using PlatformTesting::ReadBytes;
 
 namespace {
 
 // 2026-12-29 12:00:00 UTC in 100-ns ticks since 0001-01-01.
 constexpr int64_t kNoonTicks = 639341424000000000LL;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> FileNames(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class SafeFileTest : public ::testing::Test {
 protected:

@@ -15,18 +15,13 @@
 #include "platform/interface/RewardedAds.h"
 #include "platform/interface/SystemServices.h"
 #include "platform/tests/NonRegularPaths.h"
+#include "platform/tests/TempFolder.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
+using PlatformTesting::ReadBytes;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A private runner on the process frame clock, a quiet log and a scratch folder.
 class ServicesTest : public ::testing::Test {
@@ -176,7 +171,7 @@ TEST_F(ServicesTest, AnalyticsWritesOneJsonLinePerEvent) {
         R"({"frame":2,"event":"Mixed","user":"AB12CD34EF56GH78IJ90","params":{"ratio":0.5,"name":"Say \"hi\"\n"}})",
     };
     EXPECT_EQ(std::vector<std::string>(analytics.Lines().begin(), analytics.Lines().end()), expected);
-    EXPECT_EQ(ReadAll(file), expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n");
+    EXPECT_EQ(ReadBytes(file), expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n");
 }
 
 TEST_F(ServicesTest, AnalyticsReadinessContinuesAFrameLaterAndEarlyEventsAreKept) {
@@ -220,8 +215,9 @@ TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
         EXPECT_EQ(services.BestScore("Highest Score"), 1500);
         EXPECT_EQ(services.BestScore("Other"), std::nullopt);
     }
-    EXPECT_EQ(ReadAll(file), R"({"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]})"
-                             "\n");
+    EXPECT_EQ(ReadBytes(file),
+              R"({"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]})"
+              "\n");
     LocalGameServices reopened(Runner);
     reopened.SetStorePath(file.string());
     reopened.Initialize();
@@ -246,8 +242,8 @@ TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
         EXPECT_EQ(services.BestScore("Highest Score"), std::nullopt);
     }
     SetDeviceClock(previousClock);
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged-20260101T000000Z"), "{not json");
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged-20260101T000000Z-2"),
+    EXPECT_EQ(ReadBytes(Dir / "services.json.damaged-20260101T000000Z"), "{not json");
+    EXPECT_EQ(ReadBytes(Dir / "services.json.damaged-20260101T000000Z-2"),
               R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})");
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(Warnings.size(), 2u);
@@ -346,9 +342,9 @@ TEST_F(ServicesTest, XdgOpenGetsTheUrlAsItsOnlyArgument) {
 
     const std::string url = "https://example.org/?q=$(touch%20x);echo&b='c'";
     const bool started = LocalSystemServices::LaunchWithXdgOpen(url);
-    for (int i = 0; i < 200 && ReadAll(seen).empty(); ++i) usleep(10000);  // it runs detached
+    for (int i = 0; i < 200 && ReadBytes(seen).empty(); ++i) usleep(10000);  // it runs detached
     EXPECT_TRUE(started);
-    EXPECT_EQ(ReadAll(seen), "1|" + url);
+    EXPECT_EQ(ReadBytes(seen), "1|" + url);
 
     setenv("PATH", (Dir / "nothing-here").c_str(), 1);
     EXPECT_FALSE(LocalSystemServices::LaunchWithXdgOpen(url)) << "a missing xdg-open is reported";
