@@ -20,6 +20,7 @@
 #include "platform/interface/AnimationSupport.h"
 #include "platform/interface/AudioBackend.h"
 #include "platform/interface/AudioClipResource.h"
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FakeAudioBackend.h"
 #include "platform/interface/FrameClock.h"

@@ -22,4 +22,15 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// Pixel rectangles: origin at the top-left of the output, y down.
+struct RectI {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    friend constexpr bool operator==(const RectI&, const RectI&) = default;
+};
+
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/DrawList.h"
 #include "platform/interface/ImageCompare.h"
 #include "platform/interface/PlatformLog.h"
@@ -107,9 +108,9 @@ TEST_F(RenderFixture, HeadlessNeedsNeitherVideoSubsystemNorDisplay) {
 
 TEST_F(RenderFixture, QuadCoversThePixelsItsPivotPlacesItOn) {
     struct Case {
-        Vec2 Pivot;
-        Vec2 Position;
-        Vec2 Size;
+        Vector2 Pivot;
+        Vector2 Position;
+        Vector2 Size;
         int Left, Bottom;  // canvas coordinates of the covered area's bottom-left corner
     };
     const Case cases[] = {
@@ -284,13 +285,13 @@ TEST(RenderLetterbox, FitsTheCanvasCentredWithBarsOnTheSpareSides) {
         EXPECT_FLOAT_EQ(box.Scale, c.Scale);
         if (box.Scale == 0) continue;
         // The canvas corners land on the viewport corners (y flipped), and back.
-        const Vec2 bottomLeft = box.CanvasToPixel({0, 0});
-        const Vec2 topRight = box.CanvasToPixel({630, 1120});
+        const Vector2 bottomLeft = box.CanvasToPixel({0, 0});
+        const Vector2 topRight = box.CanvasToPixel({630, 1120});
         EXPECT_NEAR(bottomLeft.X, c.Viewport.X, 0.01);
         EXPECT_NEAR(bottomLeft.Y, c.Viewport.Y + 1120 * c.Scale, 0.01);
         EXPECT_NEAR(topRight.X, c.Viewport.X + 630 * c.Scale, 0.01);
         EXPECT_NEAR(topRight.Y, c.Viewport.Y, 0.01);
-        const Vec2 centre = box.PixelToCanvas(box.CanvasToPixel({315, 560}));
+        const Vector2 centre = box.PixelToCanvas(box.CanvasToPixel({315, 560}));
         EXPECT_NEAR(centre.X, 315, 0.01);
         EXPECT_NEAR(centre.Y, 560, 0.01);
     }
@@ -785,7 +786,7 @@ TEST(Window, LetterboxesTheCanvasAndMapsTheMouseBack) {
     EXPECT_TRUE(Near(frame.At(430, 300), kGreen, 0));
     EXPECT_TRUE(Near(frame.At(100, 50), kBackground, 0));
     EXPECT_TRUE(Near(frame.At(225, 300), kRed, 0));
-    const Vec2 centre = window->WindowToCanvas(225, 300);
+    const Vector2 centre = window->WindowToCanvas(225, 300);
     EXPECT_NEAR(centre.X, 315, 1);
     EXPECT_NEAR(centre.Y, 560, 1);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/Image.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/LanguageFonts.h"

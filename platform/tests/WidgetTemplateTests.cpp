@@ -181,7 +181,7 @@ TEST_F(WidgetPackTest, SpriteFilesNameARegionOfATexture) {
     auto coin = loader.Load<SpriteResource>("R/Sheets/Coin");
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->Value->Rect, (RectI{32, 0, 32, 16}));
-    EXPECT_EQ(coin->Value->Pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(coin->Value->Pivot, (Vector2{0.5f, 0}));
     EXPECT_EQ(coin->Value->Border, (SpriteBorder{1, 2, 3, 4}));
     EXPECT_EQ(coin->Value->PixelsPerUnit, 2);
     EXPECT_EQ(coin->Value->Name, "R/Sheets/Coin");
