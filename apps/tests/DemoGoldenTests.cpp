@@ -13,7 +13,7 @@
 
 #include "apps/runner/HeadlessRun.h"
 #include "platform/interface/Image.h"
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/interface/PreferenceStore.h"
 
 namespace {

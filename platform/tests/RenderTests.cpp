@@ -11,7 +11,7 @@
 
 #include "platform/interface/DesignCanvas.h"
 #include "platform/interface/DrawList.h"
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/TextCache.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/interface/DrawList.h"
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/Screenshot.h"
 #include "platform/interface/TextCache.h"

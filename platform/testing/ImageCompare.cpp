@@ -1,4 +1,4 @@
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 
 #include <algorithm>
 #include <cstdlib>
