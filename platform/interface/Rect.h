@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "platform/interface/Vector2.h"
 
 namespace Platform {
@@ -32,5 +34,9 @@ struct RectI {
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
     friend constexpr bool operator==(const RectI&, const RectI&) = default;
 };
+
+// How test failures show a value.
+void PrintTo(const Rect& r, std::ostream* out);
+void PrintTo(const RectI& r, std::ostream* out);
 
 }  // namespace Platform

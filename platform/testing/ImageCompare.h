@@ -1,10 +1,33 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "platform/interface/Color.h"
 #include "platform/interface/Image.h"
 
-namespace Platform {
+// Pixel and image comparison for render tests: one measure of how far two colours are apart, used for single
+// pixels and for whole images.
+namespace PlatformTesting {
+
+using Platform::Image;
+using Platform::Rgba8;
+
+// The opaque colours render tests paint with and probe for, and the backdrop their targets are cleared to.
+inline constexpr Rgba8 kRed{255, 0, 0, 255};
+inline constexpr Rgba8 kGreen{0, 255, 0, 255};
+inline constexpr Rgba8 kBlue{0, 0, 255, 255};
+inline constexpr Rgba8 kWhite{255, 255, 255, 255};
+inline constexpr Rgba8 kBlack{0, 0, 0, 255};
+inline constexpr Rgba8 kYellow{255, 255, 0, 255};
+inline constexpr Rgba8 kBackdrop{10, 20, 30, 255};
+
+// The largest difference of one channel (R, G, B or A) between two colours.
+int LargestChannelDifference(Rgba8 a, Rgba8 b);
+
+// Succeeds when no channel differs by more than the tolerance; the failure names both colours.
+::testing::AssertionResult PixelNear(Rgba8 actual, Rgba8 expected, int tolerance = 2);
 
 struct ImageCompareOptions {
     // A pixel differs when one of its channels differs by more than this.
@@ -33,4 +56,4 @@ public:
                                       const ImageCompareOptions& options = {});
 };
 
-}  // namespace Platform
+}  // namespace PlatformTesting

@@ -11,6 +11,9 @@
 #include "platform/interface/TextCache.h"
 
 using namespace Platform;
+using PlatformTesting::ImageCompare;
+using PlatformTesting::ImageCompareOptions;
+using PlatformTesting::ImageCompareResult;
 
 namespace {
 

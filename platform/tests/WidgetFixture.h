@@ -15,25 +15,10 @@
 #include "platform/interface/UIEventSystem.h"
 #include "platform/interface/UIImage.h"
 #include "platform/interface/WidgetSupport.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/tests/SceneFixture.h"
 
 namespace PlatformTesting {
-
-inline constexpr Platform::Rgba8 kBackdrop{10, 20, 30, 255};
-
-inline ::testing::AssertionResult Near(Platform::Rgba8 actual, Platform::Rgba8 expected, int tolerance = 2) {
-    const int d[4] = {actual.R - expected.R, actual.G - expected.G, actual.B - expected.B,
-                      actual.A - expected.A};
-    for (int v : d) {
-        if (v > tolerance || v < -tolerance) {
-            return ::testing::AssertionFailure()
-                   << "got (" << int(actual.R) << ", " << int(actual.G) << ", " << int(actual.B) << ", "
-                   << int(actual.A) << "), expected (" << int(expected.R) << ", " << int(expected.G) << ", "
-                   << int(expected.B) << ", " << int(expected.A) << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // A scene test with the widgets installed, a headless 630 x 1120 target the
 // scene renderer draws every frame into, and the pointer state reset.

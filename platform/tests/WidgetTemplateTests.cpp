@@ -30,13 +30,9 @@
 #include "platform/tests/WidgetFixture.h"
 
 using namespace Platform;
-using PlatformTesting::Near;
+using namespace PlatformTesting;
 
 namespace {
-
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
 
 class WidgetPackTest : public PlatformTesting::WidgetTest {
 protected:
@@ -135,9 +131,9 @@ TEST_F(WidgetPackTest, AScreenAuthoredAsATemplateDrawsAndTakesInput) {
     const Image frame = Frame();
     EXPECT_FLOAT_EQ(screen->FindChild("Volume/Fill")->Transform().AnchorMax().X, 0.5f);
     // The sliced panel: its 4-pixel red frame kept, blue stretched inside.
-    EXPECT_TRUE(Near(At(frame, 52, 150), kRed));
-    EXPECT_TRUE(Near(At(frame, 150, 150), kBlue));
-    EXPECT_TRUE(Near(At(frame, 450, 150), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 52, 150), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 150, 150), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 450, 150), kGreen));
     Tap({450, 150});
     EXPECT_EQ(clicks, 1);
     PointerDown({230, 400});
@@ -223,10 +219,10 @@ TEST_F(WidgetPackTest, MaterialsGiveMeshRenderersTheirTextureAndColour) {
     renderer->Transform().SetAnchoredPosition({315, 560});
     renderer->GetMaterial().Tint = Color::White();
     const Image first = Frame();
-    EXPECT_TRUE(Near(At(first, 315, 560), kGreen));
+    EXPECT_TRUE(PixelNear(At(first, 315, 560), kGreen));
     auto next = ResourceLoader::Process().Load<TextureResource>("R/Fx/Frame_001");
     renderer->SetMainTexture(next->Value);
-    EXPECT_TRUE(Near(At(Frame(), 315, 560), kBlue));
+    EXPECT_TRUE(PixelNear(At(Frame(), 315, 560), kBlue));
     EXPECT_EQ(material->MainTexture->PixelAt(0, 0), kGreen);
 }
 
