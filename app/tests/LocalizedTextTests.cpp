@@ -9,6 +9,7 @@
 #include "app/tests/support/AppAssemblies.h"
 #include "app/tests/support/ShapeAssemblies.h"
 #include "base/interface/EnumSystem.h"
+#include "base/interface/ProcessState.h"
 #include "base/interface/Utf.h"
 
 namespace {
@@ -23,15 +24,12 @@ using Language = K::KiroSystem::Localization;
 class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        KiroSystem::ResetProcessState();
         Testing::RegisterAppAssemblies();
-        _saved = KiroSystem::EnumSystem::FocusLocalization;
     }
-    void TearDown() override { KiroSystem::EnumSystem::FocusLocalization = _saved; }
+    void TearDown() override { KiroSystem::ResetProcessState(); }
 
     static int64_t Decodes() { return App::PackedTextStore::DecodeCountForTests(); }
-
-private:
-    Language _saved = Language::KR;
 };
 
 TEST_F(LocalizedTextTest, TheLanguageGivenWinsOverTheCurrentOne) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 
 #include "apps/runner/RunnerOptions.h"
-#include "base/interface/Localization.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/SystemServices.h"
@@ -16,12 +16,13 @@ class IDeviceClock;
 
 namespace Brewvale {
 
-// What a run of the game installs in the process-wide services, put back when
-// the run ends, so that runs in one process (the tests) do not see each other.
+// What a run of the game installs in the process-wide services. Every layer's
+// process state is reset when the run starts and when it ends, so that runs in
+// one process (the tests) do not see each other.
 class RunScope {
 public:
     RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
-             Platform::IAudioBackend* audio, bool reportLinks);
+             Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot, bool reportLinks);
     ~RunScope();
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
@@ -29,12 +30,6 @@ public:
 private:
     Platform::Scene _scene;
     Platform::LocalSystemServices _system;
-    Platform::Scene* _previousScene;
-    Platform::IDeviceClock* _previousClock;
-    Platform::IPreferenceStore* _previousPrefs;
-    Platform::IAudioBackend* _previousAudio;
-    Platform::ISystemServices* _previousSystem;
-    Kiro::K::KiroSystem::Localization _previousLanguage;
 };
 
 // The run's preference store: the file the options or the environment name (in
@@ -48,6 +43,9 @@ private:
     std::unique_ptr<Platform::FilePreferenceStore> _file;
     Platform::MemoryPreferenceStore _memory;
 };
+
+// The folder holding the resource pack: the option, else the environment and the usual places.
+std::filesystem::path ResourceRootOf(const RunnerOptions& options);
 
 // Readers, widgets, animation and the executable's assemblies: once per process.
 void InstallRuntime();

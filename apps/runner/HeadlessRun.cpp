@@ -12,6 +12,7 @@
 #include "app/interface/InnerApp.h"
 #include "app/interface/KiroBehaviour.h"
 #include "app/interface/KiroCoroutine.h"
+#include "apps/runner/AllLayers.h"
 #include "apps/runner/DemoScene.h"
 #include "apps/runner/InputScript.h"
 #include "apps/runner/VisibleDemo.h"
@@ -54,45 +55,28 @@ constexpr int64_t kDefaultHeadlessFrames = 600;
 }  // namespace
 
 RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
-                   Platform::IAudioBackend* audio, bool reportLinks)
-        : _previousScene(Platform::Scene::SetActive(&_scene)),
-          _previousClock(Platform::SetDeviceClock(clock)),
-          _previousPrefs(Platform::SetPreferences(prefs)),
-          _previousAudio(Platform::SetAudio(audio)),
-          _previousSystem(Platform::SetSystemServices(&_system)),
-          _previousLanguage(Kiro::KiroSystem::EnumSystem::FocusLocalization) {
-        Platform::Frame().Reset();
-        Platform::Input::Reset();
-        Platform::FrameDriver::Process().ResetFixedAccumulator();
-        Platform::ProcessTrace().SetOutput(traceOut);
-        // Links are reported, never opened, in a headless run.
-        if (reportLinks)
-            _system.SetLauncher([](const std::string& url) {
-                Platform::TraceEvent("open-link", url);
-                return true;
-            });
+                   Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot,
+                   bool reportLinks) {
+    ResetAllProcessState();
+    Platform::ResourceLoader::Process().SetRoot(resourceRoot);
+    Platform::Scene::SetActive(&_scene);
+    Platform::SetDeviceClock(clock);
+    Platform::SetPreferences(prefs);
+    Platform::SetAudio(audio);
+    Platform::SetSystemServices(&_system);
+    Platform::ProcessTrace().SetOutput(traceOut);
+    // Links are reported, never opened, in a headless run.
+    if (reportLinks)
+        _system.SetLauncher([](const std::string& url) {
+            Platform::TraceEvent("open-link", url);
+            return true;
+        });
 }
 
 RunScope::~RunScope() {
-        Platform::Routines().StopEverything();
-        _scene.DestroyAllImmediate();
-        // The app layer's holders outlive the scene; the next run starts them afresh.
-        Kiro::SS::App::ResetForTests();
-        Kiro::SS::Inner::App::ResetForTests();
-        Kiro::App::KiroCoroutine::ResetForTests();
-        Kiro::App::KiroBehaviour::IdMaker = 1;
-        Kiro::KiroSystem::EnumSystem::FocusLocalization = _previousLanguage;
-        Platform::ProcessTrace().Flush();
-        Platform::ProcessTrace().SetOutput(nullptr);
-        Platform::SetSystemServices(_previousSystem);
-        Platform::SetAudio(_previousAudio);
-        Platform::SetPreferences(_previousPrefs);
-        Platform::SetDeviceClock(_previousClock);
-        Platform::Scene::SetActive(_previousScene);
-        Platform::Input::Reset();
-        Platform::ClearProcessSeed();
-        Platform::SceneRenderer::Process().SetTarget(nullptr);
-        Platform::LanguageFonts::Reset();
+    // The scene goes while the app layer's holders still stand; the next run starts everything afresh.
+    _scene.DestroyAllImmediate();
+    ResetAllProcessState();
 }
 
 namespace {
@@ -153,6 +137,12 @@ Platform::IPreferenceStore* PreferenceFile::Store() {
     return _file ? static_cast<Platform::IPreferenceStore*>(_file.get()) : &_memory;
 }
 
+std::filesystem::path ResourceRootOf(const RunnerOptions& options) {
+    return Platform::ResolveResourceRoot(options.ResourcesPath.empty()
+                                             ? std::nullopt
+                                             : std::optional<std::string_view>(options.ResourcesPath));
+}
+
 void InstallRuntime() {
     static bool s_installed = false;
     if (s_installed) return;
@@ -188,7 +178,8 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     PreferenceFile prefs(options, /*headless=*/true);
     Platform::VirtualDeviceClock clock{kHeadlessEpochTicks, 0, 0};
     Platform::FakeAudioBackend audio;
-    RunScope scope(options.Trace ? &out : nullptr, prefs.Store(), &clock, &audio, /*reportLinks=*/true);
+    RunScope scope(options.Trace ? &out : nullptr, prefs.Store(), &clock, &audio, ResourceRootOf(options),
+                   /*reportLinks=*/true);
     Platform::SetProcessSeed(options.Seed.value_or(0));
     const float dt = options.Dt.value_or(1.0f / 60.0f);
     const int64_t frames = options.Frames.value_or(kDefaultHeadlessFrames);
@@ -251,8 +242,6 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
         out << RunnerUsage(program);
         return 0;
     }
-    Platform::ResourceLoader::Process().SetRoot(Platform::ResolveResourceRoot(
-        options.ResourcesPath.empty() ? std::nullopt : std::optional<std::string_view>(options.ResourcesPath)));
     if (options.Headless) return RunHeadless(options, out, err);
     return RunWindow(options, out, err);
 }

@@ -68,7 +68,7 @@ int RunWindow(const RunnerOptions& options, std::ostream& out, std::ostream& err
     PreferenceFile prefs(options, /*headless=*/false);
     Platform::RealDeviceClock clock;
     Platform::OpenALAudioBackend audio;
-    RunScope scope(nullptr, prefs.Store(), &clock, &audio, /*reportLinks=*/false);
+    RunScope scope(nullptr, prefs.Store(), &clock, &audio, ResourceRootOf(options), /*reportLinks=*/false);
     if (options.Seed) Platform::SetProcessSeed(*options.Seed);
     Platform::SceneRenderer::Process().SetTarget(window.get());
 

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/custom/ServiceHolder.h"
 #include "platform/interface/PlatformLog.h"
 
 namespace Platform {
@@ -149,19 +148,6 @@ void LocalGameServices::Save() {
     if (!ReplaceFile(_path, stored.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n")) {
         Log(LogSeverity::Warning, "Game services: cannot write " + _path);
     }
-}
-
-namespace {
-
-ServiceHolder<IGameServices, LocalGameServices> s_gameServices;
-
-}  // namespace
-
-IGameServices& GameServices() {
-    return s_gameServices.Get();
-}
-IGameServices* SetGameServices(IGameServices* service) {
-    return s_gameServices.Set(service);
 }
 
 }  // namespace Platform

@@ -113,13 +113,8 @@ class AnimationTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        _previousRoot = ResourceLoader::Process().Root();
         ResourceLoader::Process().SetRoot(Folder.Path());
         InstallAnimation();
-    }
-    void TearDown() override {
-        ResourceLoader::Process().SetRoot(_previousRoot);
-        SceneTest::TearDown();
     }
 
     Animator* MakeAnimator(std::shared_ptr<const AnimatorController> controller,
@@ -138,9 +133,6 @@ protected:
     }
 
     TempFolder Folder;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 // ---------------------------------------------------------------------------------------------------------

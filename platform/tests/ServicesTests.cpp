@@ -11,6 +11,7 @@
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/GameServices.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/RewardedAds.h"
 #include "platform/interface/SystemServices.h"
 
@@ -30,7 +31,7 @@ std::string ReadAll(const fs::path& path) {
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Frame().Reset();
+        ResetProcessState();
         _previousWriter = SetLogWriter([this](LogSeverity severity, std::string_view message) {
             if (severity != LogSeverity::Info) Warnings.emplace_back(message);
         });
@@ -41,7 +42,7 @@ protected:
     void TearDown() override {
         SetLogWriter(std::move(_previousWriter));
         fs::remove_all(Dir);
-        Frame().Reset();
+        ResetProcessState();
     }
     void Step() {
         Frame().BeginFrame(1.0f / 60);

@@ -21,27 +21,18 @@
 namespace PlatformTesting {
 
 // A scene test with the widgets installed, a headless 630 x 1120 target the
-// scene renderer draws every frame into, and the pointer state reset.
+// scene renderer draws every frame into.
 class WidgetTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
         Platform::InstallWidgets();
-        Platform::UIEventSystem::Process().Reset();
-        Platform::LanguageFonts::Reset();
         std::string error;
         Surface = Platform::RenderSurface::Create(Platform::DesignCanvasWidth, Platform::DesignCanvasHeight,
                                                   &error);
         ASSERT_TRUE(Surface) << error;
         Surface->SetBackgroundColor(Platform::Color::FromRgba8(kBackdrop));
         Platform::SceneRenderer::Process().SetTarget(Surface.get());
-    }
-
-    void TearDown() override {
-        Platform::SceneRenderer::Process().SetTarget(nullptr);
-        SceneTest::TearDown();
-        Platform::UIEventSystem::Process().Reset();
-        Platform::LanguageFonts::Reset();
     }
 
     // A root canvas covering the design canvas; its children placed by Box are in canvas units.

@@ -38,12 +38,7 @@ class WidgetPackTest : public PlatformTesting::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        _previousRoot = ResourceLoader::Process().Root();
         ResourceLoader::Process().SetRoot(Folder.Path());
-    }
-    void TearDown() override {
-        ResourceLoader::Process().SetRoot(_previousRoot);
-        WidgetTest::TearDown();
     }
 
     // A PNG of one colour with a 4-pixel frame of another, at a resource path.
@@ -66,9 +61,6 @@ protected:
     std::vector<std::string> Errors() const { return SceneTest::Errors(); }
 
     PlatformTesting::TempFolder Folder;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(WidgetPackTest, AScreenAuthoredAsATemplateDrawsAndTakesInput) {

@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "platform/interface/AudioClipResource.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/Template.h"
 #include "platform/tests/TempFolder.h"
@@ -21,7 +23,6 @@
 #include "resources/generated/BuiltInSamples.h"
 #include "resources/generated/CatalogueTableProbes.h"
 #include "resources/generated/Effect_MiniGame.h"
-#include "platform/interface/AudioClipResource.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/PuzzleSounds.h"
 #include "resources/generated/RInterface.h"
@@ -105,7 +106,7 @@ protected:
     void TearDown() override {
         ResourceLoader& loader = ResourceLoader::Process();
         for (ResourceKind kind : kKinds) loader.SetReader(kind, nullptr);
-        loader.SetRoot({});
+        Platform::ResetProcessState();
     }
 
     void Pack(const std::string& path, ResourceKind kind, const std::string& content = "data") {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/interface/AudioClipResource.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
@@ -29,5 +30,5 @@ TEST(PackedSounds, TheLoadersGiveTheClipsOfThePack) {
         EXPECT_GT(sound->Clip()->Length(), 0.0f);
     }
     loader.SetReader(Platform::ResourceKind::AudioClip, nullptr);
-    loader.SetRoot({});
+    Platform::ResetProcessState();
 }
