@@ -14,6 +14,7 @@
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ProcessState.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/Scene.h"
@@ -66,7 +67,7 @@ public:
     WidgetScreen() {
         ResetProcessState();
         Scene::SetActive(&_scene);
-        InstallWidgets();
+        InstallPlatform();
         _surface = RenderSurface::Create();
         SceneRenderer::Process().SetTarget(_surface.get());
 

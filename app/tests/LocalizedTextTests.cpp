@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/generated/LangTables.h"
+#include "app/interface/AppAssemblies.h"
 #include "app/interface/PackedTextStore.h"
 #include "app/tests/generated/Shapes.h"
-#include "app/tests/support/AppAssemblies.h"
 #include "app/tests/support/ShapeAssemblies.h"
+#include "base/interface/AssemblyRegistry.h"
 #include "base/interface/EnumSystem.h"
 #include "base/interface/ProcessState.h"
 #include "base/interface/Utf.h"
@@ -25,7 +26,7 @@ class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         KiroSystem::ResetProcessState();
-        Testing::RegisterAppAssemblies();
+        App::RegisterAppAssemblies(KiroSystem::AssemblyRegistry::Process());
     }
     void TearDown() override { KiroSystem::ResetProcessState(); }
 

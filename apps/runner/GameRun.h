@@ -47,8 +47,6 @@ private:
 // The folder holding the resource pack: the option, else the environment and the usual places.
 std::filesystem::path ResourceRootOf(const RunnerOptions& options);
 
-// Readers, widgets, animation and the executable's assemblies: once per process.
-void InstallRuntime();
 // Starts the game in the active scene (until the game exists: the app layer and the demo scene).
 void StartGame();
 

@@ -6,29 +6,18 @@
 #include <memory>
 #include <ostream>
 
-#include "app/interface/App.h"
-#include "app/interface/AppAssemblies.h"
 #include "app/interface/AppInit.h"
-#include "app/interface/InnerApp.h"
-#include "app/interface/KiroBehaviour.h"
-#include "app/interface/KiroCoroutine.h"
 #include "apps/runner/AllLayers.h"
 #include "apps/runner/DemoScene.h"
 #include "apps/runner/InputScript.h"
 #include "apps/runner/VisibleDemo.h"
-#include "base/interface/AssemblyRegistry.h"
-#include "base/interface/EnumSystem.h"
-#include "platform/interface/AnimationSupport.h"
 #include "platform/interface/AudioBackend.h"
-#include "platform/interface/AudioClipResource.h"
 #include "platform/interface/DesignCanvas.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FakeAudioBackend.h"
-#include "platform/interface/FrameClock.h"
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
-#include "platform/interface/LanguageFonts.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/RandomSource.h"
@@ -36,14 +25,11 @@
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/ResourceRoot.h"
-#include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/SceneRenderer.h"
 #include "platform/interface/Screenshot.h"
 #include "platform/interface/SystemServices.h"
 #include "platform/interface/Trace.h"
-#include "platform/interface/WidgetSupport.h"
-#include "resources/generated/RPassive.h"
 
 namespace Brewvale {
 namespace {
@@ -143,20 +129,8 @@ std::filesystem::path ResourceRootOf(const RunnerOptions& options) {
                                              : std::optional<std::string_view>(options.ResourcesPath));
 }
 
-void InstallRuntime() {
-    static bool s_installed = false;
-    if (s_installed) return;
-    s_installed = true;
-    Platform::InstallWidgets();
-    Platform::InstallAnimation();
-    Platform::InstallAudioClipReader(Platform::ResourceLoader::Process());
-    // The executable's assemblies, registered explicitly.
-    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
-    Kiro::Generated::RegisterRPassive(Kiro::KiroSystem::AssemblyRegistry::Process());
-}
-
 void StartGame() {
-    InstallRuntime();
+    RegisterAllAssemblies();
     // The first step of the game's start-up: the app layer, from the preference and
     // the locale of the environment.
     Kiro::SS::Inner::Init::AppInit::Init();

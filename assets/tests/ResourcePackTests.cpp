@@ -22,6 +22,7 @@
 #include "platform/interface/WavWriter.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
 
@@ -36,7 +37,7 @@ const std::string SoundsFolder = "R/MiniGameSounds/Collection/Sounds_Collection"
 
 // The rows of the catalogue's two sound tables, by table: every one needs its sound.
 std::map<std::string, std::vector<std::string>> CatalogueSoundRows() {
-    Kiro::Generated::RegisterRPassive(Kiro::KiroSystem::AssemblyRegistry::Process());
+    Kiro::R::RegisterResourcesAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
     std::map<std::string, std::vector<std::string>> rows;
     for (auto row : Kiro::K::R::MiniGameSounds::BGM::Kinds)
         rows["BGM"].push_back(Kiro::MiniGameSounds__BGM_Extention::ToString(row));

@@ -17,6 +17,7 @@
 #include "platform/interface/AnimatorController.h"
 #include "platform/interface/ComponentRegistry.h"
 #include "platform/interface/IAnimatable.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/Template.h"
 #include "platform/tests/SceneFixture.h"
@@ -114,7 +115,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         ResourceLoader::Process().SetRoot(Folder.Path());
-        InstallAnimation();
+        InstallPlatform();
     }
 
     Animator* MakeAnimator(std::shared_ptr<const AnimatorController> controller,

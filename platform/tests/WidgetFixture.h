@@ -9,6 +9,7 @@
 #include "platform/interface/Image.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/LanguageFonts.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/SceneRenderer.h"
 #include "platform/interface/UICanvas.h"
@@ -26,7 +27,7 @@ class WidgetTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Platform::InstallWidgets();
+        Platform::InstallPlatform();
         std::string error;
         Surface = Platform::RenderSurface::Create(Platform::DesignCanvasWidth, Platform::DesignCanvasHeight,
                                                   &error);

@@ -32,6 +32,7 @@
 #include "resources/interface/AfterAssetBundleLoadComplete.h"
 #include "resources/interface/DoAfterAssetBundleLoadComplete.h"
 #include "resources/interface/RInit.h"
+#include "resources/interface/ResourcesAssemblies.h"
 #include "resources/interface/SpriteEffect.h"
 
 namespace {
@@ -81,7 +82,7 @@ protected:
         ResourceKind::Font,     ResourceKind::Material, ResourceKind::AnimationClip};
 
     void SetUp() override {
-        Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
+        R::RegisterResourcesAssemblies(KiroSystem::AssemblyRegistry::Process());
         ResourceLoader& loader = ResourceLoader::Process();
         loader.SetRoot(_folder.Path());
         for (ResourceKind kind : kKinds) {

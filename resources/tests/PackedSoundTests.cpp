@@ -8,13 +8,14 @@
 #include "platform/interface/ResourceLoader.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
 
 using namespace Kiro;
 using K::R::MiniGameSounds::BGM;
 using K::R::MiniGameSounds::SFX;
 
 TEST(PackedSounds, TheLoadersGiveTheClipsOfThePack) {
-    Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
+    R::RegisterResourcesAssemblies(KiroSystem::AssemblyRegistry::Process());
     Platform::ResourceLoader& loader = Platform::ResourceLoader::Process();
     loader.SetRoot(KIRO_PACK_ROOT);
     Platform::InstallAudioClipReader(loader);
