@@ -1,9 +1,20 @@
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace Platform {
+namespace PlatformTesting {
+
+int LargestChannelDifference(Rgba8 a, Rgba8 b) {
+    return std::max({std::abs(int(a.R) - int(b.R)), std::abs(int(a.G) - int(b.G)),
+                     std::abs(int(a.B) - int(b.B)), std::abs(int(a.A) - int(b.A))});
+}
+
+::testing::AssertionResult PixelNear(Rgba8 actual, Rgba8 expected, int tolerance) {
+    if (LargestChannelDifference(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << ::testing::PrintToString(actual) << ", expected "
+                                         << ::testing::PrintToString(expected);
+}
 
 ImageCompareResult ImageCompare::Compare(const Image& actual, const Image& expected,
                                          const ImageCompareOptions& options) {
@@ -21,8 +32,8 @@ ImageCompareResult ImageCompare::Compare(const Image& actual, const Image& expec
     const bool wantDiff = !options.DiffPath.empty();
     if (wantDiff) diff = Image(actual.Width(), actual.Height());
     for (size_t i = 0, pixel = 0; i < a.size(); i += 4, ++pixel) {
-        int largest = 0;
-        for (size_t c = 0; c < 4; ++c) largest = std::max(largest, std::abs(int(a[i + c]) - int(e[i + c])));
+        const int largest = LargestChannelDifference({a[i], a[i + 1], a[i + 2], a[i + 3]},
+                                                     {e[i], e[i + 1], e[i + 2], e[i + 3]});
         result.LargestChannelDifference = std::max(result.LargestChannelDifference, largest);
         const bool differs = largest > options.ChannelTolerance;
         if (differs) ++result.DifferentPixels;
@@ -53,4 +64,4 @@ ImageCompareResult ImageCompare::Compare(const Image& actual, const Image& expec
     return result;
 }
 
-}  // namespace Platform
+}  // namespace PlatformTesting
