@@ -151,8 +151,9 @@ def game_top_bg():
             s.close()
         s.rect(hx - 7, ty - 4, 14, 8, 3, fill=UMBER, stroke=INK, sw=2)
     # Lantern, upper right of Mirelle.
-    lx, ly = 548, 146
-    s.path("M%s %sV%s" % (f(lx), f(ly - 4), f(ly + 22)), stroke=INK, sw=3)
+    lx, ly = 448, 146
+    s.path("M%s %sV%s" % (f(lx), f(ly - 4), f(ly + 10)), stroke=INK, sw=3)
+    ly -= 12
     s.circle(lx, ly + 53, 44, fill=YELLOW, fop=0.10)
     s.circle(lx, ly + 53, 30, fill=YELLOW, fop=0.10)
     s.path("M%s %sh16l-3 8h-10z" % (f(lx - 8), f(ly + 22)), fill=BRASS, stroke=INK, sw=3)

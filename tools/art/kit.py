@@ -370,3 +370,66 @@ def rotate_pts(pts, cx, cy, deg):
 def shadow(svg, d, dy=6, op=0.35):
     """The hard drop shadow of a free-standing object: an Ink copy moved down."""
     svg.path(d, fill=INK, fop=op, tf="translate(0 %s)" % f(dy))
+
+
+class Spline:
+    """A smooth outline through points (Catmull-Rom as cubic Beziers). A point
+    given as (x, y, "c") is a corner. part() and region() reuse the exact
+    segments, so a shade region lies on its outline."""
+
+    def __init__(self, pts, closed=True, tension=1.0):
+        self.corner = [len(p) > 2 for p in pts]
+        self.pts = [(p[0], p[1]) for p in pts]
+        self.closed = closed
+        n = len(self.pts)
+        tang = []
+        for i in range(n):
+            if self.corner[i]:
+                tang.append((0.0, 0.0))
+                continue
+            if closed:
+                a, b = self.pts[(i - 1) % n], self.pts[(i + 1) % n]
+            else:
+                a, b = self.pts[max(i - 1, 0)], self.pts[min(i + 1, n - 1)]
+            tang.append(((b[0] - a[0]) / 2 * tension, (b[1] - a[1]) / 2 * tension))
+        self.segs = []
+        for i in range(n if closed else n - 1):
+            p1, p2 = self.pts[i], self.pts[(i + 1) % n]
+            m1, m2 = tang[i], tang[(i + 1) % n]
+            c1 = (p1[0] + m1[0] / 3, p1[1] + m1[1] / 3)
+            c2 = (p2[0] - m2[0] / 3, p2[1] - m2[1] / 3)
+            self.segs.append((c1, c2, p2))
+
+    @staticmethod
+    def _c(seg):
+        (a, b), (c, d), (e, g) = seg
+        return "C%s %s %s %s %s %s" % tuple(f(v) for v in (a, b, c, d, e, g))
+
+    def d(self):
+        p = self.pts[0]
+        return "M%s %s" % (f(p[0]), f(p[1])) + "".join(self._c(s) for s in self.segs) + ("Z" if self.closed else "")
+
+    def part(self, i, j, move=True):
+        """The outline from point i forward to point j."""
+        n = len(self.pts)
+        out = "M%s %s" % (f(self.pts[i][0]), f(self.pts[i][1])) if move else ""
+        k = i
+        while k != j:
+            out += self._c(self.segs[k])
+            k = (k + 1) % n
+        return out
+
+    def region(self, i, j, inner):
+        """Outline from i to j, then a smooth way back to i through the inner points."""
+        back = Spline([self.pts[j]] + list(inner) + [self.pts[i]], closed=False)
+        return self.part(i, j) + "".join(back._c(s) for s in back.segs) + "Z"
+
+
+def part(svg, spline, base, shades=(), sw=4, stroke=INK):
+    """A filled part with its shade regions and its outline on top."""
+    d = spline.d() if isinstance(spline, Spline) else spline
+    svg.path(d, fill=base)
+    for sd, colour in shades:
+        svg.path(sd, fill=colour)
+    if sw:
+        svg.path(d, stroke=stroke, sw=sw)
