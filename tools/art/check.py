@@ -79,8 +79,9 @@ def main():
             full = os.path.join(top, name)
             if name.endswith(".svg"):
                 count += 1
-                faults += check_svg(full, allowed)
-                if render:
+                found = check_svg(full, allowed)
+                faults += found
+                if render and not found:
                     rel = os.path.relpath(full, kit.PACK)
                     out = os.path.join(render, rel[:-4] + ".png")
                     os.makedirs(os.path.dirname(out), exist_ok=True)
