@@ -88,7 +88,8 @@ def face(s, expression):
     mouth(s, expression)
 
 
-def eye_open(s, cx, cy, rx, ry, look=0):
+def eye_open(s, cx, cy, rx, ry, look=0, outer=1):
+    """An eye; outer is the side (-1 left, 1 right) of its outer corner."""
     s.ellipse(cx, cy, rx, ry, fill=INK)
     s.ellipse(cx + look, cy + ry * 0.22, rx * 0.72, ry * 0.62, fill=OAK)
     s.ellipse(cx + look, cy + ry * 0.38, rx * 0.55, ry * 0.32, fill=C("Oak", "light"))
@@ -96,8 +97,10 @@ def eye_open(s, cx, cy, rx, ry, look=0):
     s.circle(cx - rx * 0.35 + look * 0.5, cy - ry * 0.35, rx * 0.38, fill=WHITE)
     s.circle(cx + rx * 0.35 + look * 0.5, cy + ry * 0.35, rx * 0.18, fill=WHITE)
     # Upper lash line with a small flick at the outer corner.
-    s.path("M%s %sQ%s %s %s %s" % (f(cx - rx * 1.05), f(cy - ry * 0.45), f(cx), f(cy - ry * 1.35),
-                                     f(cx + rx * 1.1), f(cy - ry * 0.55)), stroke=INK, sw=4)
+    s.path("M%s %sQ%s %s %s %s" % (f(cx - rx * 1.05), f(cy - ry * 0.5), f(cx), f(cy - ry * 1.32),
+                                     f(cx + rx * 1.05), f(cy - ry * 0.5)), stroke=INK, sw=3.5)
+    ox = cx + outer * rx * 1.02
+    s.path("M%s %sl%s %s" % (f(ox), f(cy - ry * 0.52), f(outer * 4), f(-3)), stroke=INK, sw=3)
 
 
 def eyes(s, expression):
@@ -108,13 +111,13 @@ def eyes(s, expression):
             s.path("M%s 140Q%s 126 %s 140" % (f(cx - w), f(cx), f(cx + w)), stroke=INK, sw=5)
         return
     if expression == "focus":
-        eye_open(s, 82, 137, 8, 11.5, look=-2)
+        eye_open(s, 82, 137, 8, 11.5, look=-2, outer=-1)
         eye_open(s, 119, 137, 10, 12.5, look=-2)
         # Determined brows over the fringe.
         s.path("M73 119l16 5", stroke=UMBER, sw=4)
         s.path("M111 124l17 -5", stroke=UMBER, sw=4)
         return
-    eye_open(s, 82, 136, 8.5, 13)
+    eye_open(s, 82, 136, 8.5, 13, outer=-1)
     eye_open(s, 119, 136, 10.5, 14)
 
 
@@ -135,8 +138,8 @@ def mouth(s, expression):
 def fringe(s):
     # Locks sweep to her front (left); notches are corners, tips stay round.
     sp = Spline([(58, 88), (118, 74), (176, 86), (182, 116), (178, 146), (168, 174), (160, 150), (158, 124),
-                 (152, 108, "c"), (148, 122), (140, 132), (132, 106, "c"), (122, 124), (110, 132), (106, 104, "c"),
-                 (96, 122), (84, 130), (80, 104, "c"), (72, 124), (70, 146), (72, 166), (60, 150), (56, 120)])
+                 (152, 104, "c"), (148, 114), (140, 122), (132, 102, "c"), (122, 116), (110, 123), (106, 100, "c"),
+                 (96, 114), (84, 121), (80, 102, "c"), (72, 124), (70, 146), (72, 166), (60, 150), (56, 120)])
     hair_part(s, sp, [sp.region(3, 7, [(170, 132), (174, 108)]), sp.region(19, 22, [(60, 126), (64, 104)])], OUT)
     # One hard highlight across the crown.
     s.path("M80 98q18 -8 40 -6", stroke=HAIR_HI, sw=4)
@@ -249,11 +252,11 @@ POSES = {
                        near=[(146, 200), (170, 226), (188, 178)], near_hand=(188, 174, -28, True),
                        far=[(88, 202), (68, 224), (84, 242)], far_hand=(86, 242, -10, False)),
     # wind-up: arm swung back and low behind her, left hand aiming at the pot.
-    "Mirelle_01": dict(lean=4, face="focus", swing=10,
+    "Mirelle_01": dict(lean=7, face="focus", swing=10,
                        near=[(148, 198), (172, 220), (198, 226)], near_hand=(200, 226, 28, True),
                        far=[(88, 202), (64, 208), (46, 194)], far_hand=(44, 192, -150, True)),
     # release: arm swung forward and up, smiling, a swoosh along the swing.
-    "Mirelle_02": dict(lean=-5, face="happy", swing=-12,
+    "Mirelle_02": dict(lean=-7, face="happy", swing=-12,
                        near=[(146, 200), (112, 194), (80, 178)], near_hand=(78, 177, 205, True),
                        far=[(88, 204), (80, 230), (86, 252)], far_hand=(86, 252, 80, False),
                        far_behind=True,

@@ -240,7 +240,7 @@ def partition_line():
     s.path("M0 5H630", stroke=OAK_L, sw=2)
     for i in range(11):
         x = 315 + (i - 5) * 60
-        s.path(poly_d([(x, 3.5), (x + 4.5, 8), (x, 12.5), (x - 4.5, 8)]), fill=YELLOW, stroke=INK, sw=1.5)
+        s.circle(x, 8, 3.5, fill=YELLOW, stroke=INK, sw=1.5)
     save_sprite(UI + "GamePartitionLine", s)
 
 
@@ -376,7 +376,8 @@ def tiles():
 
 def light_bg():
     s = Svg(660, 200)
-    g = s.rad([(0, WHITE, 0), (0.6, WHITE, 0), (1, WHITE, 0.95)], r=0.56)
+    # Clear inside, rising to full White over the outer 40 % towards each edge.
+    g = s.rad([(0, WHITE, 0), (0.54, WHITE, 0), (1, WHITE, 0.95)], r=0.56)
     s.rect(0, 0, 660, 200, fill=g)
     save_sprite(UI + "LightBg", s)
 
@@ -478,7 +479,8 @@ def shot_bottle():
     s.path(neck, fill=glass, fop=0.5)
     s.path("M30 26V32", stroke=WHITE, sw=2)
     s.path(neck, stroke=INK, sw=3)
-    s.path(rrect_d(25, 24, 22, 8, 4), fill=YELLOW, stroke=INK, sw=3)
+    s.path(rrect_d(25, 24, 22, 8, 4), fill=BRASS, stroke=INK, sw=3)
+    s.path("M29 26.5H40", stroke=YELLOW, sw=2)
     s.path(rrect_d(29, 2, 14, 10, 3), fill=OAK, stroke=INK, sw=3)
     save_sprite(UI + "Shot_Bottle", s)
 
