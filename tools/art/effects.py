@@ -35,6 +35,18 @@ def texture(svg, folder, name, i):
     svg.save("%s/%s/%s_%03d" % (folder, name, name, i))
 
 
+def one_shot(name, n, size, draw, folder=FX):
+    """A flipbook that plays once: draw(svg, t, centre) for t from 0 to 1, the
+    last third fading out."""
+    for i in range(n):
+        t = i / (n - 1)
+        s = Svg(size, size)
+        s.open(op=fade(t))
+        draw(s, t, size / 2)
+        s.close()
+        texture(s, folder, name, i)
+
+
 # ---- UIEffect sprites ----------------------------------------------------------------
 
 def pot_particles():
@@ -217,28 +229,17 @@ def burst(s, cx, cy, t, rays, r0, r1, colour, width, deg0=0):
 
 
 def normal_effect():
-    n, W = 10, 160
-    for i in range(n):
-        t = i / (n - 1)
-        s = Svg(W, W)
-        c = W / 2
-        s.open(op=fade(t))
-        r = 14 + 52 * ease_out(t)
-        s.circle(c, c, r, stroke=WHITE, sw=max(1.5, 12 * (1 - t)))
+    def draw(s, t, c):
+        s.circle(c, c, 14 + 52 * ease_out(t), stroke=WHITE, sw=max(1.5, 12 * (1 - t)))
         burst(s, c, c, t, 8, 18, 64, YELLOW, 7, 22.5)
         if t < 0.5:
             s.circle(c, c, 16 * (1 - 2 * t) + 2, fill=YELLOW)
-        s.close()
-        texture(s, FX, "NormalEffect", i)
+
+    one_shot("NormalEffect", 10, 160, draw)
 
 
 def critical_effect():
-    n, W = 12, 200
-    for i in range(n):
-        t = i / (n - 1)
-        s = Svg(W, W)
-        c = W / 2
-        s.open(op=fade(t))
+    def draw(s, t, c):
         burst(s, c, c, t, 12, 20, 80, WHITE, 10)
         s.circle(c, c, 20 + 66 * ease_out(t), stroke=C("NormalDown"), sw=max(1.5, 14 * (1 - t)))
         k = ease_back(min(1.0, t * 2.2)) * (1 - max(0.0, (t - 0.6) / 0.4))
@@ -249,17 +250,12 @@ def critical_effect():
             rr = 30 + 50 * ease_out(t)
             x, y = c + rr * math.cos(math.radians(a + 60 * t)), c + rr * math.sin(math.radians(a + 60 * t))
             s.path(sparkle_d(x, y, 10 * (1 - t) + 1), fill=YELLOW)
-        s.close()
-        texture(s, FX, "CriticalEffect", i)
+
+    one_shot("CriticalEffect", 12, 200, draw)
 
 
 def fever_effect():
-    n, W = 11, 180
-    for i in range(n):
-        t = i / (n - 1)
-        s = Svg(W, W)
-        c = W / 2
-        s.open(op=fade(t))
+    def draw(s, t, c):
         s.circle(c, c, 16 + 60 * ease_out(t), stroke=C("FeverDown"), sw=max(1.5, 14 * (1 - t)))
         s.circle(c, c, 10 + 44 * ease_out(t), stroke=C("FeverTop"), sw=max(1, 8 * (1 - t)))
         burst(s, c, c, t, 10, 16, 74, C("FeverTop"), 8, 18)
@@ -268,8 +264,8 @@ def fever_effect():
             x = c + rr * math.cos(math.radians(a - 40 * t))
             y = c + rr * math.sin(math.radians(a - 40 * t))
             s.path(sparkle_d(x, y, 9 * (1 - t) + 1), fill=C("FeverDown"))
-        s.close()
-        texture(s, FX, "FeverEffect", i)
+
+    one_shot("FeverEffect", 11, 180, draw)
 
 
 def incorrect_effect():
@@ -363,20 +359,16 @@ def water_crown():
 
 
 def normal_touch():
-    n, W = 24, 128
     sky = C("SkyBlue")
-    for i in range(n):
-        t = i / (n - 1)
-        s = Svg(W, W)
-        c = W / 2
-        s.open(op=fade(t))
+
+    def draw(s, t, c):
         s.circle(c, c, 8 + 50 * ease_out(t), stroke=WHITE, sw=max(1, 10 * (1 - t)))
         if t < 0.8:
             s.circle(c, c, 4 + 34 * ease_out(t), stroke=sky, sw=max(1, 6 * (1 - t / 0.8)))
         if t < 0.3:
             s.circle(c, c, 10 * (1 - t / 0.3) + 1, fill=WHITE)
-        s.close()
-        texture(s, SAMPLE_FX, "NormalTouch", i)
+
+    one_shot("NormalTouch", 24, 128, draw, folder=SAMPLE_FX)
 
 
 def main():

@@ -163,39 +163,24 @@ class Svg:
         self._n += 1
         return "%s%d" % (prefix, self._n)
 
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        """A linear gradient; stops are (offset, colour[, opacity]). Returns its url."""
+    def _gradient(self, tag, prefix, geometry, stops, user):
         assert 2 <= len(stops) <= 3
-        gid = self._id("g")
+        gid = self._id(prefix)
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
         body = "".join(
             '<stop offset="%s" stop-color="%s"%s/>'
             % (f(s[0]), s[1], (' stop-opacity="%s"' % f(s[2])) if len(s) > 2 else "")
             for s in stops
         )
-        self.defs.append(
-            '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
-            % (gid, f(x1), f(y1), f(x2), f(y2), units, body)
-        )
+        self.defs.append('<%s id="%s" %s%s>%s</%s>' % (tag, gid, geometry, units, body, tag))
         return "url(#%s)" % gid
 
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        """A linear gradient; stops are (offset, colour[, opacity]). Returns its url."""
+        return self._gradient("linearGradient", "g", attrs(x1=x1, y1=y1, x2=x2, y2=y2), stops, user)
+
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, user=False, fx=None, fy=None):
-        assert 2 <= len(stops) <= 3
-        gid = self._id("r")
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        focus = ""
-        if fx is not None:
-            focus = ' fx="%s" fy="%s"' % (f(fx), f(fy))
-        body = "".join(
-            '<stop offset="%s" stop-color="%s"%s/>'
-            % (f(s[0]), s[1], (' stop-opacity="%s"' % f(s[2])) if len(s) > 2 else "")
-            for s in stops
-        )
-        self.defs.append(
-            '<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>'
-            % (gid, f(cx), f(cy), f(r), focus, units, body)
-        )
-        return "url(#%s)" % gid
+        return self._gradient("radialGradient", "r", attrs(cx=cx, cy=cy, r=r, fx=fx, fy=fy), stops, user)
 
     def add(self, text):
         self.items.append(text)

@@ -298,6 +298,26 @@ def object_bar():
 
 # ---- panels, plates and lines ------------------------------------------------------
 
+def framed(s, w, h, frame, frame_s, width, inner, inner_s, frame_shade_at, inner_band, shadow=True):
+    """A frame (radius 24, shaded below frame_shade_at) round an inset card
+    (radius 16) whose band inner_band units tall is shaded, at the bottom when
+    positive and at the top when negative. With a shadow the frame stands 4
+    units above it."""
+    fh = h - 4 if shadow else h
+    if shadow:
+        s.path(rrect_d(2, 2, w - 4, h - 4, 24), fill=INK, fop=0.35, tf="translate(0 4)")
+    s.path(rrect_d(2, 2, w - 4, fh - 4, 24), fill=frame, stroke=INK, sw=4)
+    s.path(rrect_below_d(2, 2, w - 4, fh - 4, 24, frame_shade_at), fill=frame_s)
+    x, y, iw, ih = 2 + width, 2 + width, w - 4 - 2 * width, fh - 4 - 2 * width
+    card = rrect_d(x, y, iw, ih, 16)
+    s.path(card, fill=inner)
+    if inner_band > 0:
+        s.path(rrect_below_d(x, y, iw, ih, 16, y + ih - inner_band), fill=inner_s)
+    else:
+        s.path(rrect_above_d(x, y, iw, ih, 16, y - inner_band), fill=inner_s)
+    s.path(card, stroke=INK, sw=3)
+
+
 def panels():
     s = Svg(64, 64)
     s.path(rrect_d(2, 2, 60, 60, 12), fill=OAK, stroke=INK, sw=4)
@@ -306,20 +326,11 @@ def panels():
     save_sprite(UI + "PanelBg10A", s, border=[12, 12, 12, 12])
 
     s = Svg(200, 200)
-    s.path(rrect_d(2, 2, 196, 196, 24), fill=OAK, stroke=INK, sw=4)
-    s.path(rrect_below_d(2, 2, 196, 196, 24, 176), fill=OAK_S)
-    s.path(rrect_d(14, 14, 172, 166, 16), fill=CREAM, stroke=INK, sw=3)
-    s.path(rrect_below_d(14, 14, 172, 166, 16, 160), fill=PARCH_S)
-    s.path(rrect_d(14, 14, 172, 166, 16), stroke=INK, sw=3)
+    framed(s, 200, 200, OAK, OAK_S, 12, CREAM, PARCH_S, frame_shade_at=176, inner_band=20, shadow=False)
     save_sprite(UI + "PanelBg20A", s, border=[48, 48, 48, 48])
 
     s = Svg(200, 200)
-    s.path(rrect_d(2, 2, 196, 196, 24), fill=INK, fop=0.35, tf="translate(0 4)")
-    s.path(rrect_d(2, 2, 196, 192, 24), fill=UMBER, stroke=INK, sw=4)
-    s.path(rrect_below_d(2, 2, 196, 192, 24, 184), fill=UMBER_S)
-    s.path(rrect_d(12, 12, 176, 172, 16), fill=CREAM, stroke=INK, sw=3)
-    s.path(rrect_below_d(12, 12, 176, 172, 16, 166), fill=PARCH_S)
-    s.path(rrect_d(12, 12, 176, 172, 16), stroke=INK, sw=3)
+    framed(s, 200, 200, UMBER, UMBER_S, 10, CREAM, PARCH_S, frame_shade_at=184, inner_band=18)
     for x, y in ((7, 7), (193, 7), (7, 189), (193, 189)):
         s.circle(x, y, 3, fill=BRASS, stroke=INK, sw=1.5)
     save_sprite(UI + "PopupWindow", s, border=[56, 56, 56, 56])
@@ -332,12 +343,7 @@ def panels():
     save_sprite(UI + "RecordBoard", s, border=[40, 40, 40, 40])
 
     s = Svg(540, 200)
-    s.path(rrect_d(2, 2, 536, 196, 24), fill=INK, fop=0.35, tf="translate(0 0)")
-    s.path(rrect_d(2, 2, 536, 192, 24), fill=OAK, stroke=INK, sw=4)
-    s.path(rrect_below_d(2, 2, 536, 192, 24, 176), fill=OAK_S)
-    s.path(rrect_d(16, 16, 508, 162, 14), fill=DUSK, stroke=INK, sw=3)
-    s.path(rrect_above_d(16, 16, 508, 162, 14, 40), fill=C("Dusk", "shade"))
-    s.path(rrect_d(16, 16, 508, 162, 14), stroke=INK, sw=3)
+    framed(s, 540, 200, OAK, OAK_S, 14, DUSK, C("Dusk", "shade"), frame_shade_at=176, inner_band=-24)
     s.path("M26 8H514", stroke=OAK_L, sw=2)
     save_sprite(UI + "ScoreBoardBg", s, border=[40, 40, 40, 40])
 
