@@ -23,7 +23,7 @@ ATTRS = {"xmlns", "width", "height", "viewBox", "id", "d", "x", "y", "rx", "ry",
          "x1", "y1", "x2", "y2", "points", "fill", "stroke", "stroke-width", "stroke-linejoin",
          "stroke-linecap", "opacity", "fill-opacity", "stroke-opacity", "transform", "offset",
          "stop-color", "stop-opacity", "gradientUnits", "fill-rule"}
-SPRITE_KEYS = {"pivot", "border", "pixelsPerUnit"}
+SPRITE_KEYS = {"size", "pivot", "border", "pixelsPerUnit"}
 
 
 def check_svg(path, allowed):
@@ -64,6 +64,11 @@ def check_sprite(path):
     svg = path[: -len(".sprite.json")] + ".svg"
     if not os.path.exists(svg):
         faults.append("%s: no texture beside it" % path)
+        return faults
+    root = ET.parse(svg).getroot()
+    if doc.get("size") != [int(root.get("width")), int(root.get("height"))]:
+        faults.append("%s: size %s is not the picture's %sx%s" % (path, doc.get("size"), root.get("width"),
+                                                                  root.get("height")))
     return faults
 
 
@@ -86,6 +91,8 @@ def main():
                     out = os.path.join(render, rel[:-4] + ".png")
                     os.makedirs(os.path.dirname(out), exist_ok=True)
                     subprocess.run(["rsvg-convert", "-o", out, full], check=True)
+                if not os.path.exists(full[:-4] + ".sprite.json"):
+                    faults.append("%s: no description beside it" % full)
             elif name.endswith(".sprite.json"):
                 faults += check_sprite(full)
     for line in faults:

@@ -32,7 +32,8 @@ def fade(t, start=0.65):
 
 
 def texture(svg, folder, name, i):
-    svg.save("%s/%s/%s_%03d" % (folder, name, name, i))
+    # A frame row is a texture; its description only declares the drawn size.
+    save_sprite("%s/%s/%s_%03d" % (folder, name, name, i), svg)
 
 
 def one_shot(name, n, size, draw, folder=FX):

@@ -238,8 +238,10 @@ class Svg:
 
 
 def save_sprite(rel, svg, border=None, pivot=(0.5, 0.5)):
+    """Writes the picture and its description, which declares the size the
+    pack draws it at."""
     svg.save(rel)
-    doc = {"pivot": [pivot[0], pivot[1]]}
+    doc = {"size": [svg.w, svg.h], "pivot": [pivot[0], pivot[1]]}
     if border:
         doc["border"] = list(border)
     doc["pixelsPerUnit"] = 1

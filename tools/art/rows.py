@@ -1,7 +1,7 @@
 """Brings assets/used-rows.txt up to date with the art in the pack: a sprite
-row whose descriptor exists loses its "later" mark or is added under the
-sprite section; an effect frame (an SVG texture with no descriptor) is added
-as a texture row. Other rows are left alone.
+row whose picture exists loses its "later" mark or is added under the sprite
+section; an effect frame (a picture in a Textures_ folder) is added as a
+texture row. Other rows are left alone.
 
     python3 tools/art/rows.py
 """
@@ -23,10 +23,10 @@ def art_rows():
             if not name.endswith(".svg"):
                 continue
             rel = os.path.relpath(os.path.join(top, name), kit.PACK)[:-4]
-            if os.path.exists(os.path.join(kit.PACK, rel + ".sprite.json")):
-                sprites.append(rel)
-            else:
+            if "/Textures_" in rel:
                 textures.append(rel)
+            else:
+                sprites.append(rel)
     return sorted(sprites), sorted(textures)
 
 
