@@ -5,7 +5,7 @@ import math
 import random
 
 from kit import (BRASS, C, CREAM, DUSK, DUSK_L, DUSK_S, INK, OAK, OAK_L, OAK_S, UMBER, UMBER_S, VG, WHITE,
-                 YELLOW, Svg, circle_d, f, rrect_d, save_sprite, smooth_d, sparkle_d, star_pts)
+                 YELLOW, Svg, f, rrect_d, save_sprite, smooth_d, sparkle_d)
 
 BG = VG + "/GameBg/"
 

@@ -6,7 +6,7 @@ import random
 import backgrounds
 import items
 import mirelle
-from kit import (BRASS, C, CREAM, DUSK, DUSK_L, DUSK_S, INK, OAK, OAK_L, OAK_S, UMBER, UMBER_S, VG, WHITE, YELLOW,
+from kit import (BRASS, C, CREAM, DUSK, DUSK_S, INK, OAK, OAK_S, UMBER, UMBER_S, VG, WHITE, YELLOW,
                  Spline, Svg, f, part, poly_d, rrect_d, save_sprite, smooth_d, sparkle_d, star_pts)
 
 BA = VG + "/GameBanner/"
@@ -69,8 +69,8 @@ def bottle(s, x, base_y, kind, colour):
     shade = {C("Potion_Red"): C("Potion_Red", "shade"), C("Potion_Green"): C("Potion_Green", "shade"),
              C("Potion_Blue"): C("Potion_Blue", "shade"), YELLOW: BRASS}.get(colour, C("SuperFeverTop", "lightshade"))
     if kind == "round":
-        body = Spline([(x - 6, base_y - 40), (x - 18, base_y - 26), (x - 16, base_y - 6), (x, base_y), (x + 16, base_y - 6),
-                       (x + 18, base_y - 26), (x + 6, base_y - 40)])
+        body = Spline([(x - 6, base_y - 40), (x - 18, base_y - 26), (x - 16, base_y - 6), (x, base_y),
+                       (x + 16, base_y - 6), (x + 18, base_y - 26), (x + 6, base_y - 40)])
         neck = (x - 6, base_y - 52, 12, 14)
     elif kind == "tall":
         body = Spline([(x - 12, base_y - 50, "c"), (x + 12, base_y - 50, "c"), (x + 13, base_y - 4), (x, base_y),

@@ -8,7 +8,6 @@ the strict reader accepts. Prints one line per fault; exit status 1 on any.
 
 import json
 import os
-import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET

@@ -260,7 +260,8 @@ def poly_d(pts, closed=True):
 def rrect_d(x, y, w, h, r):
     r = min(r, w / 2, h / 2)
     return (
-        "M{a} {y}H{b}A{r} {r} 0 0 1 {x2} {c}V{d}A{r} {r} 0 0 1 {b} {y2}H{a}A{r} {r} 0 0 1 {x} {d}V{c}A{r} {r} 0 0 1 {a} {y}Z"
+        "M{a} {y}H{b}A{r} {r} 0 0 1 {x2} {c}V{d}A{r} {r} 0 0 1 {b} {y2}"
+        "H{a}A{r} {r} 0 0 1 {x} {d}V{c}A{r} {r} 0 0 1 {a} {y}Z"
     ).format(
         a=f(x + r), b=f(x + w - r), c=f(y + r), d=f(y + h - r), x=f(x), y=f(y), x2=f(x + w), y2=f(y + h), r=f(r)
     )

@@ -4,7 +4,7 @@ which hides the ingredients that sink) and the shadow under Mirelle.
 The rim is one ellipse shared by both layers: centre at canvas (130, 730),
 radii 96 x 24 on its centre line, a 12-unit Oak band."""
 
-from kit import C, INK, OAK, OAK_S, VG, WHITE, Spline, Svg, ellipse_d, f, part, save_sprite
+from kit import C, INK, OAK, OAK_S, VG, WHITE, Spline, Svg, f, part, save_sprite
 
 CH = VG + "/GameCharacter/"
 IRON = C("ShadowPer60")

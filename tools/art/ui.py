@@ -6,7 +6,7 @@ import math
 
 import glyphs
 from kit import (BRASS, C, CREAM, DUSK, INK, OAK, OAK_L, OAK_S, PARCH_S, UMBER, UMBER_S, VG, WHITE, YELLOW,
-                 ZONE, ZONE_L, ZONE_S, Spline, Svg, circle_d, f, part, poly_d, rrect_above_d, rrect_below_d,
+                 ZONE, ZONE_L, Spline, Svg, f, part, poly_d, rrect_above_d, rrect_below_d,
                  rrect_d, save_sprite, sparkle_d, star_pts)
 
 UI = VG + "/GameUI/"
@@ -436,7 +436,8 @@ def result_label():
         s.path(poly_d([(x0 - side * 10, 80), (x0 + side * 8, 92), (x0 - side * 10, 92)]), fill=INK, fop=0.6)
     band = Spline([(40, 14, "c"), (260, 4), (480, 14, "c"), (480, 82, "c"), (260, 72), (40, 82, "c")])
     s.path(band.d(), fill=INK, fop=0.35, tf="translate(0 6)")
-    part(s, band, C("Potion_Red"), [(band.region(3, 5, [(260, 60), (40, 68)]), C("Potion_Red", "shade"))], sw=4)
+    shade = band.region(3, 5, [(40, 70), (260, 60), (480, 70)])
+    part(s, band, C("Potion_Red"), [(shade, C("Potion_Red", "shade"))], sw=4)
     s.path("M56 22Q260 12 464 22", stroke=C("Potion_Red", "light"), sw=4)
     save_sprite(UI + "ResultLabel", s)
 

@@ -7,7 +7,7 @@ import math
 
 import glyphs
 import ui
-from kit import (BRASS, C, CREAM, INK, OAK, OAK_S, UMBER, VG, WHITE, YELLOW, Spline, Svg, f, part, poly_d,
+from kit import (C, CREAM, INK, OAK, UMBER, VG, WHITE, YELLOW, Svg, f, poly_d,
                  save_sprite, sparkle_d, star_pts)
 
 TI = VG + "/GameTitle/"
