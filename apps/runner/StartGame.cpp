@@ -1,8 +1,8 @@
 #include "apps/runner/StartGame.h"
 
 #include "app/interface/AppInit.h"
-#include "apps/runner/DemoScene.h"
 #include "apps/runner/AllLayers.h"
+#include "apps/runner/DemoScene.h"
 #include "apps/runner/VisibleDemo.h"
 #include "platform/interface/GameObject.h"
 

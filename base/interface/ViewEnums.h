@@ -9,14 +9,14 @@
 // below gives a value's name and number once; the enumeration and its name
 // table are both made from it.
 
-#define KIRO_VIEW_DEPTH(X)                                                                               \
-    X(None, -1)                                                                                          \
-    X(BelowMain, 0)                                                                                      \
-    X(BelowMain_1, 1) X(BelowMain_2, 2) X(BelowMain_3, 3) X(BelowMain_4, 4) X(Main, 5) X(Main_1, 6)      \
-        X(Main_2, 7) X(Main_3, 8) X(Main_4, 9) X(BelowPopup, 10) X(BelowPopup_1, 11) X(BelowPopup_2, 12) \
-            X(BelowPopup_3, 13) X(BelowPopup_4, 14) X(Popup, 15) X(Popup_1, 16) X(Popup_2, 17)           \
-                X(Popup_3, 18) X(Popup_4, 19) X(UpperPopup, 20) X(UpperPopup_1, 21) X(UpperPopup_2, 22)  \
-                    X(UpperPopup_3, 23) X(UpperPopup_4, 24)
+// clang-format off
+#define KIRO_VIEW_DEPTH(X)                                                                                    \
+    X(None, -1)                                                                                               \
+    X(BelowMain, 0) X(BelowMain_1, 1) X(BelowMain_2, 2) X(BelowMain_3, 3) X(BelowMain_4, 4)                   \
+    X(Main, 5) X(Main_1, 6) X(Main_2, 7) X(Main_3, 8) X(Main_4, 9)                                            \
+    X(BelowPopup, 10) X(BelowPopup_1, 11) X(BelowPopup_2, 12) X(BelowPopup_3, 13) X(BelowPopup_4, 14)         \
+    X(Popup, 15) X(Popup_1, 16) X(Popup_2, 17) X(Popup_3, 18) X(Popup_4, 19)                                  \
+    X(UpperPopup, 20) X(UpperPopup_1, 21) X(UpperPopup_2, 22) X(UpperPopup_3, 23) X(UpperPopup_4, 24)
 
 #define KIRO_VIEW_GROUP_CATEGORY(X) \
     X(None, -1) X(Main, 0) X(Popup, 1) X(Tutorial, 2) X(Extra, 3) X(DependencyMain, 4)
@@ -26,13 +26,12 @@
 #define KIRO_EXTRA_VIEW_GROUP_UNSHOW_POLICY(X) X(None, -1) X(Manually, 0) X(KnockEvent, 1)
 
 #define KIRO_VIEW_GROUP_OVERRIDE(X) \
-    X(Nothing, 0)                   \
-    X(BeforeShow, 1) X(WaitAfterShow, 2) X(WaitBeforeUnshow, 4) X(WaitBeforeUnshowNoCoroutine, 8)
+    X(Nothing, 0) X(BeforeShow, 1) X(WaitAfterShow, 2) X(WaitBeforeUnshow, 4) X(WaitBeforeUnshowNoCoroutine, 8)
 
-#define KIRO_VIEW_CONTROL(X)                                                                 \
-    X(None, -1)                                                                              \
-    X(UIPanel, 0) X(UIButton, 1) X(UIImage, 2) X(UILabel, 3) X(UIRawImage, 4) X(UISlider, 5) \
-        X(UIInputField, 6) X(FieldImage, 7)
+#define KIRO_VIEW_CONTROL(X)                                                                          \
+    X(None, -1) X(UIPanel, 0) X(UIButton, 1) X(UIImage, 2) X(UILabel, 3) X(UIRawImage, 4) X(UISlider, 5) \
+    X(UIInputField, 6) X(FieldImage, 7)
+// clang-format on
 
 namespace Kiro::View {
 
