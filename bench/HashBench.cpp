@@ -23,7 +23,11 @@ using Kiro::KiroSystem::Hash;
 // Enough calls per turn that reading the clock is lost in the work.
 constexpr int kRounds = 64;
 
-int32_t Floor32(std::u16string_view units) {
+// Both sides are calls of their own, so that neither is laid out or
+// scheduled by the compiler differently from the other.
+[[gnu::noinline]] int32_t Hash32(std::string_view text) { return Hash::Compute32(0, text); }
+
+[[gnu::noinline]] int32_t Floor32(std::u16string_view units) {
     uint64_t h = Hash::Seed;
     for (char16_t unit : units) h = (h + static_cast<uint64_t>(unit)) * Hash::Multiplier;
     return static_cast<int32_t>(static_cast<uint32_t>(h));
@@ -51,7 +55,7 @@ void CompareWithFloor(benchmark::State& state, const std::vector<std::string>& n
                 for (const std::string& name : names) {
                     std::string_view text = name;
                     benchmark::DoNotOptimize(text);
-                    benchmark::DoNotOptimize(Hash::Compute32(0, text));
+                    benchmark::DoNotOptimize(Hash32(text));
                 }
         });
         hashSeconds += turn;
