@@ -140,16 +140,22 @@ template <class Int>
 struct HashValue {
     Int Hash = 0;
     std::optional<std::string> Text;
+
+protected:
+    static std::optional<std::string> TextOf(const char* text) {
+        return text ? std::optional<std::string>(text) : std::nullopt;
+    }
 };
 
 struct Hash16 : HashValue<int16_t> {
     Hash16() = default;
     Hash16(int16_t hash, std::string_view text)
         : HashValue{KiroSystem::Hash::Compute16(hash, text), std::string(text)} {}
+    // A null text gives back the hash passed in.
+    Hash16(int16_t hash, const char* text)
+        : HashValue{KiroSystem::Hash::Compute16(hash, text), TextOf(text)} {}
     Hash16(std::string_view text) : Hash16(0, text) {}
-    Hash16(const char* text) : HashValue{0, {}} {
-        if (text) *this = Hash16(std::string_view(text));
-    }
+    Hash16(const char* text) : Hash16(0, text) {}
     Hash16(const std::string& text) : Hash16(std::string_view(text)) {}
 };
 
@@ -157,12 +163,13 @@ struct Hash32 : HashValue<int32_t> {
     Hash32() = default;
     Hash32(int32_t hash, std::string_view text)
         : HashValue{KiroSystem::Hash::Compute32(hash, text), std::string(text)} {}
+    // A null text gives back the hash passed in.
+    Hash32(int32_t hash, const char* text)
+        : HashValue{KiroSystem::Hash::Compute32(hash, text), TextOf(text)} {}
     // The text is the `count` UTF-16 code units of `text` from `begin`.
     Hash32(int32_t hash, const char* text, int32_t begin, int32_t count);
     Hash32(std::string_view text) : Hash32(0, text) {}
-    Hash32(const char* text) : HashValue{0, {}} {
-        if (text) *this = Hash32(std::string_view(text));
-    }
+    Hash32(const char* text) : Hash32(0, text) {}
     Hash32(const std::string& text) : Hash32(std::string_view(text)) {}
 };
 
@@ -170,10 +177,11 @@ struct Hash64 : HashValue<int64_t> {
     Hash64() = default;
     Hash64(int64_t hash, std::string_view text)
         : HashValue{KiroSystem::Hash::Compute64(hash, text), std::string(text)} {}
+    // A null text gives back the hash passed in.
+    Hash64(int64_t hash, const char* text)
+        : HashValue{KiroSystem::Hash::Compute64(hash, text), TextOf(text)} {}
     Hash64(std::string_view text) : Hash64(0, text) {}
-    Hash64(const char* text) : HashValue{0, {}} {
-        if (text) *this = Hash64(std::string_view(text));
-    }
+    Hash64(const char* text) : Hash64(0, text) {}
     Hash64(const std::string& text) : Hash64(std::string_view(text)) {}
 };
 

@@ -130,3 +130,20 @@ TEST(Hash, WholeTextAgreesWithRangesOnEveryEncoding) {
         EXPECT_EQ(Hash::MakeHash(text, 0, 0), Hash::MakeHash(units, 0, 0));
     }
 }
+
+// A null text keeps the hash given and stays null, in every width.
+TEST(Hash, ValueTypesWithHashAndNullText) {
+    const char* null = nullptr;
+    T::Hash16 h16(7, null);
+    EXPECT_EQ(h16.Hash, 7);
+    EXPECT_FALSE(h16.Text.has_value());
+    T::Hash32 h32(-5, null);
+    EXPECT_EQ(h32.Hash, -5);
+    EXPECT_FALSE(h32.Text.has_value());
+    T::Hash64 h64(0, null);
+    EXPECT_EQ(h64.Hash, 0);
+    EXPECT_FALSE(h64.Text.has_value());
+    T::Hash32 text(0, "abc");
+    EXPECT_EQ(static_cast<uint32_t>(text.Hash), 0x6AD04747u);
+    EXPECT_EQ(text.Text, "abc");
+}
