@@ -8,14 +8,19 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/interface/AnimationClip.h"
 #include "platform/interface/AudioClipResource.h"
+#include "platform/interface/FontResource.h"
+#include "platform/interface/Material.h"
 #include "platform/interface/Resource.h"
+#include "platform/interface/SpriteResource.h"
 #include "platform/interface/Template.h"
+#include "platform/interface/TextureResource.h"
 
 namespace Kiro::R {
 
-// The class a catalogue loader hands out for a kind of resource. A kind whose
-// resources have no class of their own yet is handed out as the plain
+// The class a catalogue loader hands out for a kind of resource, the class the
+// kind's reader makes. A kind without an entry here is handed out as the plain
 // resource; naming its class here types every loader of that kind.
 template <Platform::ResourceKind Kind>
 struct CatalogueResource {
@@ -28,6 +33,26 @@ struct CatalogueResource<Platform::ResourceKind::Template> {
 template <>
 struct CatalogueResource<Platform::ResourceKind::AudioClip> {
     using Type = Platform::AudioClipResource;
+};
+template <>
+struct CatalogueResource<Platform::ResourceKind::Font> {
+    using Type = Platform::FontResource;
+};
+template <>
+struct CatalogueResource<Platform::ResourceKind::Sprite> {
+    using Type = Platform::SpriteResource;
+};
+template <>
+struct CatalogueResource<Platform::ResourceKind::Texture> {
+    using Type = Platform::TextureResource;
+};
+template <>
+struct CatalogueResource<Platform::ResourceKind::Material> {
+    using Type = Platform::Material;
+};
+template <>
+struct CatalogueResource<Platform::ResourceKind::AnimationClip> {
+    using Type = Platform::AnimationClip;
 };
 
 template <Platform::ResourceKind Kind>
