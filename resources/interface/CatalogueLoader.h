@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 
@@ -19,40 +20,22 @@
 
 namespace Kiro::R {
 
-// The class a catalogue loader hands out for a kind of resource, the class the
-// kind's reader makes. A kind without an entry here is handed out as the plain
-// resource; naming its class here types every loader of that kind.
-template <Platform::ResourceKind Kind>
+// The classes the readers of the catalogue's kinds make, each naming its kind
+// (StaticKind). The class a loader hands out is the one of its kind in this
+// list, else the plain resource; adding a class here types every loader of
+// its kind.
+using CatalogueClasses = std::tuple<Platform::Template, Platform::AudioClipResource, Platform::FontResource,
+                                    Platform::SpriteResource, Platform::TextureResource, Platform::Material,
+                                    Platform::AnimationClip>;
+
+template <Platform::ResourceKind Kind, class Classes = CatalogueClasses>
 struct CatalogueResource {
     using Type = Platform::Resource;
 };
-template <>
-struct CatalogueResource<Platform::ResourceKind::Template> {
-    using Type = Platform::Template;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::AudioClip> {
-    using Type = Platform::AudioClipResource;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::Font> {
-    using Type = Platform::FontResource;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::Sprite> {
-    using Type = Platform::SpriteResource;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::Texture> {
-    using Type = Platform::TextureResource;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::Material> {
-    using Type = Platform::Material;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::AnimationClip> {
-    using Type = Platform::AnimationClip;
+template <Platform::ResourceKind Kind, class First, class... Rest>
+struct CatalogueResource<Kind, std::tuple<First, Rest...>> {
+    using Type = std::conditional_t<First::StaticKind == Kind, First,
+                                    typename CatalogueResource<Kind, std::tuple<Rest...>>::Type>;
 };
 
 template <Platform::ResourceKind Kind>
