@@ -37,7 +37,9 @@ public:
     const std::string& Text(int enumIndex, K::KiroSystem::Localization localization) {
         static const std::string kNoText;
         if (enumIndex < 1 || enumIndex > _rowCount) return kNoText;
-        if (localization != s_LoadedLocalization) Load(localization);
+        // Before the first lookup the loaded language reads None with no texts
+        // held: a lookup in None must still fail on its missing packed table.
+        if (localization != s_LoadedLocalization || s_Localizations == nullptr) Load(localization);
         return (*s_Localizations)[static_cast<size_t>(enumIndex - 1)];
     }
 

@@ -78,4 +78,38 @@ TEST(PackedTextStore, TheOneArgumentFormReadsTheCurrentLanguageAtTheCall) {
     KiroSystem::ResetProcessState();
 }
 
+// A language outside the four has no packed table: asking a store for it is
+// an index error, also as the very first lookup (the store then holds no
+// language at all, which must not pass for holding `None`'s texts).
+TEST(PackedTextStore, ALanguageOutsideTheFourIsAnIndexError) {
+    struct Case {
+        const char* What;
+        bool LoadFirst;
+        Language Asked;
+        bool Current;  // through the one-argument form
+    };
+    const Case cases[] = {
+        {"None first", false, Language::None, false},
+        {"None first, as the current language", false, Language::None, true},
+        {"None after US", true, Language::None, false},
+        {"End first", false, Language::End, false},
+        {"a number past End after US", true, static_cast<Language>(7), false},
+    };
+    Language saved = KiroSystem::EnumSystem::FocusLocalization;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TwoRowStore store;
+        if (c.LoadFirst) {
+            ASSERT_EQ(store.Localization(1, Language::US), "one");
+        }
+        KiroSystem::EnumSystem::FocusLocalization = c.Asked;
+        auto lookUp = [&] {
+            return c.Current ? store.LocalizationWithoutParam(1) : store.Localization(1, c.Asked);
+        };
+        EXPECT_THROW(lookUp(), IndexOutOfRangeException);
+        KiroSystem::EnumSystem::FocusLocalization = saved;
+        EXPECT_EQ(store.Localization(2, Language::US), "two") << "the store still serves a real language";
+    }
+}
+
 }  // namespace

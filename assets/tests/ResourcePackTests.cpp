@@ -27,9 +27,11 @@
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/SpriteResource.h"
 #include "platform/interface/WavWriter.h"
+#include "platform/interface/WidgetSupport.h"
 #include "platform/testing/ImageCompare.h"
 #include "platform/tests/TempFolder.h"
 #include "resources/generated/MiniGameSounds.h"
+#include "resources/generated/PuzzleSounds.h"
 #include "resources/generated/RPassive.h"
 #include "resources/interface/ResourcesAssemblies.h"
 #include "tools/soundgen/Recipe.h"
@@ -42,16 +44,32 @@ namespace {
 
 const fs::path PackRoot = KIRO_RESOURCE_ROOT;
 const fs::path AssetsDir = KIRO_ASSETS_DIR;
-const std::string SoundsFolder = "R/MiniGameSounds/Collection/Sounds_Collection";
+// A sound table as "<bundle>/<table>": its recipes lie in sounds/<bundle>/<table>/
+// and its sounds in R/<bundle>/Collection/Sounds_Collection/<table>/.
+std::string Bundle(const std::string& table) {
+    return table.substr(0, table.find('/'));
+}
+std::string Folder(const std::string& table) {
+    return table.substr(table.find('/') + 1);
+}
+std::string SoundsFolder(const std::string& bundle) {
+    return "R/" + bundle + "/Collection/Sounds_Collection";
+}
 
-// The rows of the catalogue's two sound tables, by table: every one needs its sound.
+template <class Table, class Extension>
+void AddRows(std::vector<std::string>& rows) {
+    for (auto row : Table::Kinds) rows.push_back(Extension::ToString(row));
+}
+
+// The rows of the catalogue's sound tables, by table: every one needs its sound.
 std::map<std::string, std::vector<std::string>> CatalogueSoundRows() {
     Kiro::R::RegisterResourcesAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
+    namespace Sounds = Kiro::K::R;
     std::map<std::string, std::vector<std::string>> rows;
-    for (auto row : Kiro::K::R::MiniGameSounds::BGM::Kinds)
-        rows["BGM"].push_back(Kiro::MiniGameSounds__BGM_Extention::ToString(row));
-    for (auto row : Kiro::K::R::MiniGameSounds::SFX::Kinds)
-        rows["SFX"].push_back(Kiro::MiniGameSounds__SFX_Extention::ToString(row));
+    AddRows<Sounds::MiniGameSounds::BGM, Kiro::MiniGameSounds__BGM_Extention>(rows["MiniGameSounds/BGM"]);
+    AddRows<Sounds::MiniGameSounds::SFX, Kiro::MiniGameSounds__SFX_Extention>(rows["MiniGameSounds/SFX"]);
+    AddRows<Sounds::PuzzleSounds::BGM, Kiro::PuzzleSounds__BGM_Extention>(rows["PuzzleSounds/BGM"]);
+    AddRows<Sounds::PuzzleSounds::SFX, Kiro::PuzzleSounds__SFX_Extention>(rows["PuzzleSounds/SFX"]);
     return rows;
 }
 const std::map<std::string, std::vector<std::string>> SoundRows = CatalogueSoundRows();
@@ -170,7 +188,7 @@ fs::path RecipeOf(const std::string& table, const std::string& row) {
 }
 
 fs::path WavOf(const std::string& table, const std::string& row) {
-    return PackRoot / SoundsFolder / table / (row + ".wav");
+    return PackRoot / SoundsFolder(Bundle(table)) / Folder(table) / (row + ".wav");
 }
 
 TEST(UsedRows, EveryRowNotMarkedLaterHasItsFile) {
@@ -203,15 +221,22 @@ TEST(UsedRows, ListEverySoundRowAndNothingElseHasARecipe) {
         if (row.Kind == "audio" && !row.Later) listed.insert(row.Path);
     for (const auto& [table, rows] : SoundRows) {
         std::set<std::string> recipes;
-        for (const auto& entry : fs::directory_iterator(AssetsDir / "sounds" / table))
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(AssetsDir / "sounds" / table, error))
             if (entry.path().extension() == ".recipe") recipes.insert(entry.path().stem().string());
         for (const std::string& row : rows) {
-            EXPECT_TRUE(listed.count(SoundsFolder + "/" + table + "/" + row)) << table << "/" << row;
+            EXPECT_TRUE(listed.count(SoundsFolder(Bundle(table)) + "/" + Folder(table) + "/" + row))
+                << table << "/" << row;
             EXPECT_TRUE(recipes.erase(row)) << "no recipe for " << table << "/" << row;
         }
         for (const std::string& stray : recipes)
             ADD_FAILURE() << "sounds/" << table << "/" << stray << ".recipe names no row of " << table;
     }
+    for (const auto& bundle : fs::directory_iterator(AssetsDir / "sounds"))
+        for (const auto& folder : fs::directory_iterator(bundle.path()))
+            EXPECT_TRUE(
+                SoundRows.count(bundle.path().filename().string() + "/" + folder.path().filename().string()))
+                << folder.path() << " is the folder of no sound table";
 }
 
 TEST(Sounds, EveryWavLoadsKeepsToItsRecipeAndStartsAndEndsWithoutAClick) {
@@ -263,18 +288,23 @@ TEST(Sounds, EveryWavLoadsKeepsToItsRecipeAndStartsAndEndsWithoutAClick) {
 }
 
 TEST(Sounds, MusicLoopsLastEightToTwentySecondsAndThePackStaysSmall) {
-    for (const std::string& row : SoundRows.at("BGM")) {
-        SCOPED_TRACE(row);
-        Recipe recipe = ReadRecipeFile(RecipeOf("BGM", row).string());
-        EXPECT_TRUE(recipe.Loop);
-        Wav wav = ParseWav(ReadBytes(WavOf("BGM", row)));
-        double seconds = static_cast<double>(wav.Samples.size()) / std::max(wav.SampleRate, 1);
-        EXPECT_GE(seconds, 8.0);
-        EXPECT_LE(seconds, 20.0);
-    }
     std::uintmax_t total = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(PackRoot / SoundsFolder))
-        if (entry.is_regular_file()) total += entry.file_size();
+    for (const auto& [table, rows] : SoundRows) {
+        std::error_code error;
+        for (const auto& entry :
+             fs::directory_iterator(PackRoot / SoundsFolder(Bundle(table)) / Folder(table), error))
+            if (entry.is_regular_file()) total += entry.file_size();
+        if (Folder(table) != "BGM") continue;
+        for (const std::string& row : rows) {
+            SCOPED_TRACE(table + "/" + row);
+            Recipe recipe = ReadRecipeFile(RecipeOf(table, row).string());
+            EXPECT_TRUE(recipe.Loop);
+            Wav wav = ParseWav(ReadBytes(WavOf(table, row)));
+            double seconds = static_cast<double>(wav.Samples.size()) / std::max(wav.SampleRate, 1);
+            EXPECT_GE(seconds, 8.0);
+            EXPECT_LE(seconds, 20.0);
+        }
+    }
     EXPECT_LT(total, 4u * 1024 * 1024) << "the sounds take " << total << " bytes";
 }
 
@@ -284,7 +314,8 @@ TEST(Sounds, EachComboStepPlaysItsFigureHigherThanTheOneBefore) {
     std::vector<double> previous;
     for (int step = 1; step <= 5; ++step) {
         SCOPED_TRACE(step);
-        Recipe recipe = ReadRecipeFile(RecipeOf("SFX", "Combo" + std::to_string(step)).string());
+        Recipe recipe =
+            ReadRecipeFile(RecipeOf("MiniGameSounds/SFX", "Combo" + std::to_string(step)).string());
         std::vector<double> figure;
         for (const Note& note : recipe.Notes) figure.push_back(note.Frequency);
         if (!previous.empty()) {

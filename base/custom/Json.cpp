@@ -59,11 +59,13 @@ std::string DecodeFileText(std::string bytes) {
     return bytes;
 }
 
+// Whatever stops the library reading a text is a fault of the text: a number
+// too large for a double ("1e400") as much as a missing bracket.
 Token ParseAny(std::string_view text) {
     try {
         return Token::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        Json::ThrowJsonError(e);
+        throw FormatException(e.what());
     }
 }
 

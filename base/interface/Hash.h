@@ -25,10 +25,21 @@ public:
     static constexpr uint64_t Multiplier = 0x2AAAAAAAAAAAAB6Full;
 
     static constexpr int64_t MakeHash(std::string_view text, int32_t begin, int32_t length) {
+        if (begin == 0 && length <= 0) {
+            // The whole text, as every caller asks: one pass, no count first.
+            uint64_t h = Seed;
+            Utf16Units::ForEach(text, [&](char16_t unit) { h = Step(h, unit); });
+            return static_cast<int64_t>(h);
+        }
         return MakeHashOf(
             Utf16Units(text), [&] { return Utf16Units::Count(text); }, begin, length);
     }
     static constexpr int64_t MakeHash(std::u16string_view text, int32_t begin, int32_t length) {
+        if (begin == 0 && length <= 0) {
+            uint64_t h = Seed;
+            for (char16_t unit : text) h = Step(h, unit);
+            return static_cast<int64_t>(h);
+        }
         return MakeHashOf(
             U16Units{text}, [&] { return static_cast<int32_t>(text.size()); }, begin, length);
     }
@@ -76,6 +87,10 @@ public:
     };
 
 private:
+    static constexpr uint64_t Step(uint64_t h, char16_t unit) {
+        return (h + static_cast<uint64_t>(unit)) * Multiplier;
+    }
+
     struct U16Units {
         std::u16string_view text;
         size_t pos = 0;
@@ -102,7 +117,7 @@ private:
         while (index < end) {
             if (!units.Next(unit))
                 throw IndexOutOfRangeException("Index was outside the bounds of the array.");
-            if (index >= begin) h = (h + static_cast<uint64_t>(unit)) * Multiplier;
+            if (index >= begin) h = Step(h, unit);
             ++index;
         }
         return static_cast<int64_t>(h);
@@ -125,16 +140,22 @@ template <class Int>
 struct HashValue {
     Int Hash = 0;
     std::optional<std::string> Text;
+
+protected:
+    static std::optional<std::string> TextOf(const char* text) {
+        return text ? std::optional<std::string>(text) : std::nullopt;
+    }
 };
 
 struct Hash16 : HashValue<int16_t> {
     Hash16() = default;
     Hash16(int16_t hash, std::string_view text)
         : HashValue{KiroSystem::Hash::Compute16(hash, text), std::string(text)} {}
+    // A null text gives back the hash passed in.
+    Hash16(int16_t hash, const char* text)
+        : HashValue{KiroSystem::Hash::Compute16(hash, text), TextOf(text)} {}
     Hash16(std::string_view text) : Hash16(0, text) {}
-    Hash16(const char* text) : HashValue{0, {}} {
-        if (text) *this = Hash16(std::string_view(text));
-    }
+    Hash16(const char* text) : Hash16(0, text) {}
     Hash16(const std::string& text) : Hash16(std::string_view(text)) {}
 };
 
@@ -142,12 +163,13 @@ struct Hash32 : HashValue<int32_t> {
     Hash32() = default;
     Hash32(int32_t hash, std::string_view text)
         : HashValue{KiroSystem::Hash::Compute32(hash, text), std::string(text)} {}
+    // A null text gives back the hash passed in.
+    Hash32(int32_t hash, const char* text)
+        : HashValue{KiroSystem::Hash::Compute32(hash, text), TextOf(text)} {}
     // The text is the `count` UTF-16 code units of `text` from `begin`.
     Hash32(int32_t hash, const char* text, int32_t begin, int32_t count);
     Hash32(std::string_view text) : Hash32(0, text) {}
-    Hash32(const char* text) : HashValue{0, {}} {
-        if (text) *this = Hash32(std::string_view(text));
-    }
+    Hash32(const char* text) : Hash32(0, text) {}
     Hash32(const std::string& text) : Hash32(std::string_view(text)) {}
 };
 
@@ -155,10 +177,11 @@ struct Hash64 : HashValue<int64_t> {
     Hash64() = default;
     Hash64(int64_t hash, std::string_view text)
         : HashValue{KiroSystem::Hash::Compute64(hash, text), std::string(text)} {}
+    // A null text gives back the hash passed in.
+    Hash64(int64_t hash, const char* text)
+        : HashValue{KiroSystem::Hash::Compute64(hash, text), TextOf(text)} {}
     Hash64(std::string_view text) : Hash64(0, text) {}
-    Hash64(const char* text) : HashValue{0, {}} {
-        if (text) *this = Hash64(std::string_view(text));
-    }
+    Hash64(const char* text) : Hash64(0, text) {}
     Hash64(const std::string& text) : Hash64(std::string_view(text)) {}
 };
 
@@ -167,5 +190,6 @@ struct Hash64 : HashValue<int64_t> {
 // Compile-time checks of the hash against known values.
 static_assert(Hash::Compute32(0, "ContinueButton") == -882470306);
 static_assert(static_cast<uint64_t>(Hash::Compute64(0, "abc")) == 0x48B0FCD76AD04747ull);
+static_assert(static_cast<uint32_t>(Hash::Compute32(0, "\xEA\xB0\x80")) == 0xE412B2A9u);  // U+AC00
 
 }  // namespace Kiro::KiroSystem

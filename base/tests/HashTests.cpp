@@ -112,3 +112,42 @@ TEST(Hash, PureHashIsMd5) {
     const char* null = nullptr;
     EXPECT_THROW(Hash::Inner::PureHash(null), Kiro::ArgumentException);
 }
+
+// The whole-text hash decodes in one pass of its own; it must read every
+// malformed sequence as the ranged hash and the UTF-16 conversion do.
+TEST(Hash, WholeTextAgreesWithRangesOnEveryEncoding) {
+    const char* const texts[] = {
+        "\xEA\xB0\x80\xEB\x82\x98 x",  // Hangul and ASCII
+        "\xC3\xA9\xF0\x9F\x98\x80",    // two and four bytes
+        "\xED\xA0\x80",                // an encoded surrogate
+        "\xE0\x80\xAF",                // overlong
+        "\xF4\x90\x80\x80",            // past U+10FFFF
+        "a\xEA\xB0",                   // cut short
+        "\x80\xBF\xC3",                // stray trail bytes, a lone lead
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        std::u16string units = Kiro::KiroSystem::Utf8ToUtf16(text);
+        int32_t count = static_cast<int32_t>(units.size());
+        EXPECT_EQ(Kiro::KiroSystem::Utf16Units::Count(text), count);
+        EXPECT_EQ(Hash::MakeHash(text, 0, 0), Hash::MakeHash(text, 0, count));
+        EXPECT_EQ(Hash::MakeHash(text, 0, 0), Hash::MakeHash(units, 0, 0));
+    }
+}
+
+// A null text keeps the hash given and stays null, in every width.
+TEST(Hash, ValueTypesWithHashAndNullText) {
+    const char* null = nullptr;
+    T::Hash16 h16(7, null);
+    EXPECT_EQ(h16.Hash, 7);
+    EXPECT_FALSE(h16.Text.has_value());
+    T::Hash32 h32(-5, null);
+    EXPECT_EQ(h32.Hash, -5);
+    EXPECT_FALSE(h32.Text.has_value());
+    T::Hash64 h64(0, null);
+    EXPECT_EQ(h64.Hash, 0);
+    EXPECT_FALSE(h64.Text.has_value());
+    T::Hash32 text(0, "abc");
+    EXPECT_EQ(static_cast<uint32_t>(text.Hash), 0x6AD04747u);
+    EXPECT_EQ(text.Text, "abc");
+}

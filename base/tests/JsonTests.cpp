@@ -114,6 +114,9 @@ TEST(Json, ParseWantsAnObject) {
     EXPECT_THROW(Facade().Parse("[1,2]"), Kiro::FormatException);
     EXPECT_THROW(Facade().Parse("{\"a\":"), Kiro::FormatException);
     EXPECT_THROW(Facade().Parse(""), Kiro::FormatException);
+    // A number no double holds is a fault of the text too.
+    EXPECT_THROW(Facade().Parse("{\"a\":1e400}"), Kiro::FormatException);
+    EXPECT_THROW(Facade().ToObject("-1e400"), Kiro::FormatException);
 }
 
 TEST(Json, ParseFromPathDetectsTheByteOrderMark) {

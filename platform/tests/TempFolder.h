@@ -28,10 +28,18 @@ inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
 }
 
 // A fresh folder under the system's temporary directory, removed with its contents.
+// InMemory puts it in /dev/shm where there is one: for tests that write and sync
+// files thousands of times, whose subject is not the disk.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kiro-platform-XXXXXX").string();
+    enum Where { OnDisk, InMemory };
+
+    explicit TempFolder(Where where = OnDisk) {
+        std::error_code ec;
+        const std::filesystem::path root = where == InMemory && std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (root / "kiro-platform-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         _path = pattern;
     }

@@ -5,29 +5,37 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/interface/AnimationClip.h"
 #include "platform/interface/AudioClipResource.h"
+#include "platform/interface/FontResource.h"
+#include "platform/interface/Material.h"
 #include "platform/interface/Resource.h"
+#include "platform/interface/SpriteResource.h"
 #include "platform/interface/Template.h"
+#include "platform/interface/TextureResource.h"
 
 namespace Kiro::R {
 
-// The class a catalogue loader hands out for a kind of resource. A kind whose
-// resources have no class of their own yet is handed out as the plain
-// resource; naming its class here types every loader of that kind.
-template <Platform::ResourceKind Kind>
+// The classes the readers of the catalogue's kinds make, each naming its kind
+// (StaticKind). The class a loader hands out is the one of its kind in this
+// list, else the plain resource; adding a class here types every loader of
+// its kind.
+using CatalogueClasses = std::tuple<Platform::Template, Platform::AudioClipResource, Platform::FontResource,
+                                    Platform::SpriteResource, Platform::TextureResource, Platform::Material,
+                                    Platform::AnimationClip>;
+
+template <Platform::ResourceKind Kind, class Classes = CatalogueClasses>
 struct CatalogueResource {
     using Type = Platform::Resource;
 };
-template <>
-struct CatalogueResource<Platform::ResourceKind::Template> {
-    using Type = Platform::Template;
-};
-template <>
-struct CatalogueResource<Platform::ResourceKind::AudioClip> {
-    using Type = Platform::AudioClipResource;
+template <Platform::ResourceKind Kind, class First, class... Rest>
+struct CatalogueResource<Kind, std::tuple<First, Rest...>> {
+    using Type = std::conditional_t<First::StaticKind == Kind, First,
+                                    typename CatalogueResource<Kind, std::tuple<Rest...>>::Type>;
 };
 
 template <Platform::ResourceKind Kind>

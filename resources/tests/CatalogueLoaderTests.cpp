@@ -13,11 +13,18 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
+#include "platform/interface/AnimationClip.h"
 #include "platform/interface/AudioClipResource.h"
+#include "platform/interface/FontResource.h"
+#include "platform/interface/Material.h"
 #include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
+#include "platform/interface/SpriteResource.h"
 #include "platform/interface/Template.h"
+#include "platform/interface/TextureResource.h"
 #include "platform/tests/TempFolder.h"
 #include "resources/generated/BuiltInDefaults.h"
 #include "resources/generated/BuiltInSamples.h"
@@ -50,6 +57,26 @@ class TestResource final : public Platform::Resource {
 public:
     TestResource(ResourceKind kind, std::string path) : Resource(kind, std::move(path)) {}
 };
+
+// A resource of the class the real reader of its kind makes, without content.
+std::shared_ptr<Platform::Resource> Typed(ResourceKind kind, const std::string& path) {
+    switch (kind) {
+        case ResourceKind::AudioClip:
+            return std::make_shared<Platform::AudioClipResource>(path, nullptr);
+        case ResourceKind::Font:
+            return std::make_shared<Platform::FontResource>(path, nullptr);
+        case ResourceKind::Sprite:
+            return std::make_shared<Platform::SpriteResource>(path, nullptr);
+        case ResourceKind::Texture:
+            return std::make_shared<Platform::TextureResource>(path, nullptr);
+        case ResourceKind::Material:
+            return std::make_shared<Platform::Material>(path);
+        case ResourceKind::AnimationClip:
+            return std::make_shared<Platform::AnimationClip>(path, 0.0f, false);
+        default:
+            return std::make_shared<TestResource>(kind, path);
+    }
+}
 
 const char* Extension(ResourceKind kind) {
     switch (kind) {
@@ -95,10 +122,8 @@ protected:
                     std::string content((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
                     if (content == "refuse") return nullptr;
-                    if (kind == ResourceKind::AudioClip && content != "stray")
-                        return std::make_shared<Platform::AudioClipResource>(path, nullptr);
-                    if (kind != ResourceKind::Template || content == "stray")
-                        return std::make_shared<TestResource>(kind, path);
+                    if (content == "stray") return std::make_shared<TestResource>(kind, path);
+                    if (kind != ResourceKind::Template) return Typed(kind, path);
                     std::string error;
                     return Platform::Template::Parse(path, {{"name", "Root"}}, error);
                 });
@@ -286,6 +311,61 @@ TEST_F(CatalogueLoaderTest, TemplatesComeTyped) {
     // A reader that makes a template-kind resource of another class gives nothing, not a bad cast.
     Pack("R/ViewGroup_MiniGame/ViewGroup/Prefabs_ViewGroup/GameOption__VG", ResourceKind::Template, "stray");
     EXPECT_FALSE(ViewGroup_MiniGame__Prefabs__VG_Extention::GetPrefab(MG::Prefabs__VG::E::GameOption__VG));
+}
+
+// Each loader hands out its kind's own class; a reader that makes a resource
+// of another class for that kind gives nothing, not a bad cast.
+TEST_F(CatalogueLoaderTest, EveryKindComesAsItsOwnClass) {
+    using K::R::ViewGroup_Puzzle::Fonts;
+    using K::R::ViewGroup_Puzzle::PuzzleTitle;
+    auto font = [] { return ViewGroup_Puzzle__Fonts_Extention::GetFont(Fonts::E::NotoSansKRBlack); };
+    auto sprite = [] { return ViewGroup_Puzzle__PuzzleTitle_Extention::GetSprite(PuzzleTitle::E::TitleBg); };
+    auto texture = [] {
+        return Effect_MiniGame__BrokenEffect_Extention::GetTexture(FX::BrokenEffect::GetByIndex(5));
+    };
+    auto material = [] {
+        return ViewGroup_Puzzle__Materials_Extention::GetMaterial(
+            K::R::ViewGroup_Puzzle::Materials::E::PuzzleBoard);
+    };
+    auto clip = [] {
+        return ViewGroup_MiniGame__GameMain_Extention::GetAnimationClip(MG::GameMain::E::Bottle_Wait);
+    };
+    EXPECT_TRUE((std::is_same_v<decltype(font()), std::shared_ptr<Platform::FontResource>>));
+    EXPECT_TRUE((std::is_same_v<decltype(sprite()), std::shared_ptr<Platform::SpriteResource>>));
+    EXPECT_TRUE((std::is_same_v<decltype(texture()), std::shared_ptr<Platform::TextureResource>>));
+    EXPECT_TRUE((std::is_same_v<decltype(material()), std::shared_ptr<Platform::Material>>));
+    EXPECT_TRUE((std::is_same_v<decltype(clip()), std::shared_ptr<Platform::AnimationClip>>));
+
+    struct Case {
+        std::function<std::shared_ptr<Platform::Resource>()> Load;
+        std::string Path;
+        ResourceKind Kind;
+        const char* Content;
+    };
+    const Case cases[] = {
+        {font, "R/ViewGroup_Puzzle/Collection/Fonts_Collection/NotoSansKRBlack", ResourceKind::Font, "data"},
+        {sprite, "R/ViewGroup_Puzzle/ViewGroup/Sprites_ViewGroup/PuzzleTitle/TitleBg", ResourceKind::Sprite,
+         "data"},
+        {texture, "R/Effect_MiniGame/SpriteEffect/Textures_SpriteEffect/BrokenEffect/BrokenEffect_005",
+         ResourceKind::Texture, "data"},
+        {material, "R/ViewGroup_Puzzle/ViewGroup/Materials_ViewGroup/PuzzleBoard", ResourceKind::Material,
+         "data"},
+        {clip, "R/ViewGroup_MiniGame/ViewGroup/AnimationClips_ViewGroup/GameMain/Bottle_Wait",
+         ResourceKind::AnimationClip, "stray"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Pack(c.Path, c.Kind, c.Content);
+        std::shared_ptr<Platform::Resource> loaded = c.Load();
+        if (std::string_view(c.Content) == "stray") {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(Reads[c.Path], 1);
+            continue;
+        }
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->Path(), c.Path);
+        EXPECT_EQ(typeid(*loaded), typeid(*Typed(c.Kind, c.Path))) << "the reader's own class";
+    }
 }
 
 TEST(CataloguePaths, FollowTheLayoutOfThePackagedResources) {

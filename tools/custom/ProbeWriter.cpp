@@ -30,6 +30,7 @@ std::string ProbeWriter::Source(const std::string& name, const std::vector<Defin
     out.Line("#include \"", includePrefix, "/", name, ".h\"");
     out.Blank();
     for (const DefinitionFile& file : files) out.Line("#include \"", includePrefix, "/", file.Stem, ".h\"");
+    out.Line("#include \"base/interface/Format.h\"");
     out.Blank();
     out.Line("namespace Kiro::Testing {");
     out.Blank();
@@ -71,6 +72,9 @@ std::string ProbeWriter::Source(const std::string& name, const std::vector<Defin
             out.Line("p.Index = [](int32_t v) { return X::Index(static_cast<E>(v)); };");
             out.Line(
                 "p.ToString = [](int32_t v) -> const std::string& { return X::ToString(static_cast<E>(v)); "
+                "};");
+            out.Line(
+                "p.Format = [](int32_t v) { return ::Kiro::FormatComposite(\"{0}\", {static_cast<E>(v)}); "
                 "};");
             if (t.TextStore) {
                 out.Line("p.Localization = [](int32_t v, int32_t language) {");

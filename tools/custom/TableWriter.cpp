@@ -188,6 +188,20 @@ void WriteForward(CodeText& out, const TableDefinition& t, const std::string& de
     out.Line("}");
 }
 
+// The enumeration's names through the base library's one mechanism for them,
+// so the formatter finds them as it finds every other enumeration's.
+void WriteEnumName(CodeText& out, const TableDefinition& t) {
+    std::string list = "KIRO_ROWS_" + t.Name;
+    std::string rows = "X(None, -1)";
+    for (const RowDefinition& r : t.Rows)
+        if (r.Name) rows += " X(" + *r.Name + ", " + CodeText::IntLiteral(N::RowNumber(t, r)) + ")";
+    out.Line("#define ", list, "(X) ", rows);
+    out.Line("namespace ", N::Namespace(t), " {");
+    out.Line("KIRO_DEFINE_ENUM_NAME(", t.Name, "::E, ", list, ")");
+    out.Line("}  // namespace ", N::Namespace(t));
+    out.Line("#undef ", list);
+}
+
 void WriteFacadeBodies(CodeText& out, const TableDefinition& t) {
     std::string f = N::Facade(t);
     WriteForward(out, t, f + "::GetByIndex(int32_t index)", "E", "_getByIndex", "index");
@@ -474,6 +488,10 @@ std::string TableWriter::FacadeHeader(const DefinitionFile& file, const WriteOpt
         out.Blank();
         WriteFacade(out, t);
         out.Blank();
+        out.Line("// A value as formatted text and the log show it: the row's name, \"None\",");
+        out.Line("// or the number of a value that is no row.");
+        out.Line("std::string_view EnumName(", t.Name, "::E value);");
+        out.Blank();
         out.Line("namespace Inner {");
         out.Blank();
         WriteBinder(out, t, features[i]);
@@ -496,12 +514,14 @@ std::string TableWriter::FacadeSource(const DefinitionFile& file, const WriteOpt
     out.Raw(Banner(file.Stem + ".def"));
     out.Line("#include ", Local(Header(file, options, "")));
     out.Blank();
-    Includes(out, {Local("base/interface/Assembly.h"), Local("base/interface/ReflectionNew.h"),
-                   Local("base/interface/System.h")});
+    Includes(out, {Local("base/interface/Assembly.h"), Local("base/interface/EnumNames.h"),
+                   Local("base/interface/ReflectionNew.h"), Local("base/interface/System.h")});
     for (const TableDefinition& t : file.Tables) {
         std::vector<std::unique_ptr<TableFeature>> features = FeaturesOf(t);
         out.Blank();
         out.Line("// ---- ", t.QualifiedName());
+        out.Blank();
+        WriteEnumName(out, t);
         out.Blank();
         WriteFacadeBodies(out, t);
         out.Blank();

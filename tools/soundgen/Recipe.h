@@ -7,7 +7,7 @@
 #include <vector>
 
 // A sound recipe: a few instruments and the notes they play, read from a small
-// text file (see assets/sounds/README.md for the language). Everything is
+// text file (see "Sound recipes" in assets/README.md for the language). Everything is
 // resolved to seconds and hertz while reading, so the synthesiser never sees
 // beats, note names or defaults.
 namespace Kiro::SoundGen {

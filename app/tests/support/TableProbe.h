@@ -50,6 +50,8 @@ struct TableProbe {
     std::function<bool(int32_t)> IsValid;
     std::function<int32_t(int32_t)> Index;
     std::function<const std::string&(int32_t)> ToString;
+    // A value as formatted text and the log show it.
+    std::function<std::string(int32_t)> Format;
     // Text tables: the text of a value in a language, and the defined texts by position and language.
     std::function<std::string(int32_t, int32_t)> Localization;
     std::vector<std::vector<std::string>> Texts;
@@ -89,9 +91,11 @@ inline void ExpectTableAnswers(const TableProbe& t) {
         EXPECT_EQ(&t.ToString(r.Value), &name) << "ToString makes each name once";
         if (r.Name.empty()) {
             EXPECT_EQ(name, std::to_string(r.Position));
+            EXPECT_EQ(t.Format(r.Value), std::to_string(r.Value));
             continue;
         }
         EXPECT_EQ(name, r.Name);
+        EXPECT_EQ(t.Format(r.Value), r.Name);
         EXPECT_EQ(t.GetByHash32(r.Hash32), r.Value);
         EXPECT_NE(t.GetByHash32(static_cast<int32_t>(static_cast<uint32_t>(r.Hash32) + 1u)), r.Value);
         // Empty is found by its hash but never by its name.
@@ -115,12 +119,14 @@ inline void ExpectTableAnswers(const TableProbe& t) {
         if (!t.NameHashValues) {
             EXPECT_FALSE(t.IsValid(value));
             EXPECT_THROW(t.ToString(value), IndexOutOfRangeException);
+            EXPECT_EQ(t.Format(value), std::to_string(value));
         }
     }
     EXPECT_EQ(t.GetByIndex(kNone), kNone);
     EXPECT_FALSE(t.IsValid(kNone));
     EXPECT_EQ(t.Index(kNone), kNone);
     EXPECT_THROW(t.ToString(kNone), IndexOutOfRangeException);
+    EXPECT_EQ(t.Format(kNone), "None");
     EXPECT_EQ(t.GetByHash32(0), kNone);
     EXPECT_EQ(t.GetByName(""), kNone);
     EXPECT_EQ(t.GetByName("None"), kNone);
