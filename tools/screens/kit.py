@@ -113,10 +113,6 @@ class Node:
         self.transform = dict(transform or {})
         self.kinds = set(kinds)
 
-    def add(self, *children):
-        self.children.extend(children)
-        return self
-
 
 def _placement(node, parent_centre, parent_scale):
     """The node's transform members, and its own centre and scale on the canvas.
@@ -170,7 +166,7 @@ def find(root, name):
     return found[0]
 
 
-def write_template(screen, root, shell_properties):
+def write_template(screen, root, shell_properties, root_components=()):
     """Writes R/.../Prefabs_ViewGroup/<screen>__VG.template.json: the root of the
     canvas's size with its canvas and the shell, whose control arrays list the
     objects of each element table in row order."""
@@ -179,11 +175,7 @@ def write_template(screen, root, shell_properties):
     for kind, rows in tables.items():
         paths = []
         for position, row in enumerate(rows):
-            if row is None:
-                placeholder = f"Unused{kind[2:] if kind.startswith('UI') else kind}_{position:02d}"
-                path, node = find(root, placeholder)
-            else:
-                path, node = find(root, row)
+            path, node = find(root, row if row is not None else placeholder_name(kind, position))
             assert kind in node.kinds, f"{screen}: {node.name} lacks the {kind} control"
             paths.append(path)
         arrays[kind + "Controls" if kind != "Animation" else "AnimationControls"] = paths
@@ -195,6 +187,7 @@ def write_template(screen, root, shell_properties):
     root.components = [
         {"type": "Canvas", "properties": {"renderMode": "Camera", "sortingOrder": order}},
         {"type": screen + "__VG", "properties": dict(shell_properties, **arrays)},
+        *root_components,
     ]
     document = _write_node(root, (315, 560), 1)
     document["transform"] = {"sizeDelta": [630, 1120], "anchoredPosition": [315, 560]}
@@ -351,9 +344,13 @@ def group(name, *children, rect=CANVAS, **kw):
     return panel(name, rect, *children, **kw)
 
 
+def placeholder_name(kind, position):
+    return f"Unused{kind[2:] if kind.startswith('UI') else kind}_{position:02d}"
+
+
 def placeholder(kind, position):
     """An inactive object at a position of an element table that has no name."""
-    name = f"Unused{kind[2:] if kind.startswith('UI') else kind}_{position:02d}"
+    name = placeholder_name(kind, position)
     make = {"UIPanel": lambda: panel(name, (315, 560, 10, 10)),
             "UIButton": lambda: button(name, (315, 560, 10, 10), "GameUI/Empty"),
             "UIImage": lambda: image(name, (315, 560, 10, 10), "GameUI/Empty"),
@@ -396,18 +393,25 @@ def hold(path, prop, value):
     return curve(path, prop, [[0, value]])
 
 
+def eased(*spans):
+    """Keys of a curve made of eased spans (t0, t1, a, b, ease): "out" leaves with
+    three times the span's average slope and arrives flat (cubic out), "in" the
+    reverse (cubic in); each span starts where the one before ended."""
+    keys = []
+    for t0, t1, a, b, ease in spans:
+        slope = 3 * (b - a) / (t1 - t0)
+        leave, arrive = (slope, 0) if ease == "out" else (0, slope)
+        if keys:
+            assert keys[-1]["time"] == t0 and keys[-1]["value"] == a, "spans must join"
+            keys[-1].update({"interpolation": "cubic", "outTangent": round(leave, 4)})
+        else:
+            keys.append({"time": t0, "value": a, "interpolation": "cubic", "outTangent": round(leave, 4)})
+        keys.append({"time": t1, "value": b, "inTangent": round(arrive, 4)})
+    return keys
+
+
 def ease_out(t0, t1, a, b):
-    """Cubic out from a at t0 to b at t1: leaves with three times the average slope, arrives flat."""
-    slope = 3 * (b - a) / (t1 - t0)
-    return [{"time": t0, "value": a, "interpolation": "cubic", "outTangent": round(slope, 4)},
-            {"time": t1, "value": b, "inTangent": 0}]
-
-
-def ease_in(t0, t1, a, b):
-    """Cubic in: leaves flat, arrives with three times the average slope."""
-    slope = 3 * (b - a) / (t1 - t0)
-    return [{"time": t0, "value": a, "interpolation": "cubic", "outTangent": 0},
-            {"time": t1, "value": b, "inTangent": round(slope, 4)}]
+    return eased((t0, t1, a, b, "out"))
 
 
 def loop_wave(length, base, amplitude, samples=8):
@@ -435,14 +439,16 @@ def write_clip(table, row, length, curves, loop=False, events=()):
 
 
 def write_controller(folder, name, states, parameters=(), transitions=(), default=None):
-    """states: [(state name, (clip table, clip row) or None, speed parameter or None)]."""
+    """states: [(state name, (clip table, clip row), an inline clip or None, speed parameter or None)]."""
     document = {}
     if parameters:
         document["parameters"] = list(parameters)
     out_states = []
     for state, clip, speed in states:
         s = {"name": state}
-        if clip:
+        if isinstance(clip, dict):
+            s["clip"] = clip
+        elif clip:
             s["clip"] = clip_path(*clip)
         if speed:
             s["speedParameter"] = speed

@@ -9,15 +9,23 @@ units); see README.md beside this file for the conventions the shells rely on.""
 
 from kit import (
     CANVAS, CLEAR, INK, NORMAL_DOWN, NORMAL_TOP, OAK, POTION_RED, RED_DOWN, SHADOW_45, SKYBLUE, SOUND_ON, UMBER,
-    WHITE, YELLOW, Node, alpha, animated, at_end, button, caption, curve, ease_in, ease_out, group, hold,
-    image, label, loop_wave, on_bool, on_trigger, outline, panel, placeholder, pulse, rgb, shadow, title,
-    vertical_gradient, write_clip, write_controller, write_template)
+    WHITE, YELLOW, Node, alpha, animated, at_end, button, caption, curve, eased, ease_out, group, hold,
+    image, label, loop_wave, on_bool, on_trigger, outline, panel, placeholder, pulse, shadow, title,
+    vertical_gradient, write_clip, write_controller, write_template, controller_path)
 
 # Sorting orders: 20 x depth - 100 (Main 5, Main_1 6, Main_2 7, Popup 15).
 ORDER = {"GameTitle": 0, "GameMain": 20, "GameOption": 20, "GameTutorial": 40, "GameResult": 40,
          "GamePopup": 200, "GameEnd": 200, "GameStart": 200, "PausePopup": 200}
 
 STILL = ("Common", "Still")
+POPUP_IN = ("Common", "PopupIn")
+
+
+def popping_in():
+    """A popup's root grows in and fades in each time it is shown (an animator
+    starts again from its default state whenever its object is shown)."""
+    return [{"type": "CanvasGroup"},
+            {"type": "Animator", "properties": {"controller": controller_path(*POPUP_IN)}}]
 
 
 def still():
@@ -112,7 +120,8 @@ BAR_RECT = (315, 360, 400, 64)  # in bar units, drawn at 1.5 times
 
 def timing_bar(tutorial):
     """The board of three zones and the sweeping marker, drawn in bar units at 1.5 times."""
-    zones = ["ObjectBarBg_01", "ObjectBarBg_00", "ObjectBarBg_02"] if tutorial else ["ObjectBarBg_00"] * 3
+    # The code shuffles the zones at every request; the still copy shows green, red, blue.
+    zones = ["ObjectBarBg_01", "ObjectBarBg_00", "ObjectBarBg_02"] if tutorial else ["ObjectBarBg_00", "ObjectBarBg_01", "ObjectBarBg_02"]
     board = panel("TimingBarBgPanel", BAR_RECT,
                   image("TimingBarBg", None, "GameUI/ObjectBarBoard", local=(0, 0, 400, 64)),
                   *[image(f"ObjectBg_{k:02d}", None, "GameUI/" + zones[k], local=(x, 0, 128, 32))
@@ -331,7 +340,7 @@ def game_popup():
                           best=(22, 30))),
               panel("ConfirmBtnPanel", (315, 478, 280, 60), caption("ConfirmBtnText", (315, 478, 280, 60), "Confirm")),
               panel("CancelBtnPanel", (315, 388, 280, 54), caption("CancelBtnText", (315, 388, 280, 54), "Cancel"))))
-    write_template("GamePopup", root, {"sortingOrder": ORDER["GamePopup"]})
+    write_template("GamePopup", root, {"sortingOrder": ORDER["GamePopup"]}, popping_in())
 
 
 def pause_popup():
@@ -347,7 +356,7 @@ def pause_popup():
               panel("ContinueBtnPanel", (315, 628, 300, 60),
                     caption("ContinueBtnText", (315, 628, 300, 60), "Continue")),
               panel("ExitBtnPanel", (315, 508, 300, 60), caption("ExitBtnText", (315, 508, 300, 60), "Main Menu"))))
-    write_template("PausePopup", root, {"sortingOrder": ORDER["PausePopup"]})
+    write_template("PausePopup", root, {"sortingOrder": ORDER["PausePopup"]}, popping_in())
 
 
 def game_start():
@@ -588,11 +597,15 @@ def clips_and_controllers():
                                   at_end("NewRecordTextShow", "NewRecordTextWait")])
 
     write_controller(*STILL, [("Still", None, None)])
+    # Popups grow from 0.86 past 1.04 to 1 in 0.22 s and fade in over the first 0.10 s.
+    grow = eased((0, 0.15, 0.86, 1.04, "out"), (0.15, 0.22, 1.04, 1, "out"))
+    write_controller(*POPUP_IN, [("PopupIn", {"length": 0.22, "loop": False, "curves": [
+        *scale("", grow), curve("", "alpha", [[0, 0], [0.10, 1]])]}, None)])
 
     # "READY?" drops in with a small overshoot; at 0.90 the event turns it into "GO!", which punches in.
     start = "GameStart"
     write_clip(start, "GameStart_Begin", 1.60,
-               [curve("GameImage", "anchoredPosition.y", ease_out(0, 0.26, 420, -42) + ease_out(0.26, 0.35, -42, 0)[1:]),
+               [curve("GameImage", "anchoredPosition.y", eased((0, 0.26, 420, -42, "out"), (0.26, 0.35, -42, 0, "out"))),
                 curve("GameImage", "color.a", [[0, 0], [0.10, 1]]),
                 *scale("GameImage", [[0, 1], [0.90, 1]] + ease_out(0.90, 1.05, 1.3, 1))],
                events=[(0.90, 0)])
@@ -611,8 +624,8 @@ def clips_and_controllers():
     fall = "Images/AnimationImagePanel"
     write_clip(end, "GameEnd_Begin", 1.00,
                [curve(fall, "anchoredPosition.y",
-                      ease_in(0, 0.30, rest + 400, rest) + ease_out(0.30, 0.40, rest, rest + 36)[1:]
-                      + ease_in(0.40, 0.50, rest + 36, rest)[1:])])
+                      eased((0, 0.30, rest + 400, rest, "in"), (0.30, 0.40, rest, rest + 36, "out"),
+                            (0.40, 0.50, rest + 36, rest, "in")))])
     write_clip(end, "GameEnd_Wait", 1.6, [curve(fall, "anchoredPosition.y", loop_wave(1.6, rest, 3))], loop=True)
     write_controller(end, "Root",
                      [("GameEnd_Wait", (end, "GameEnd_Wait"), None), ("GameEnd_Begin", (end, "GameEnd_Begin"), None)],
