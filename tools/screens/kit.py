@@ -461,6 +461,14 @@ def write_controller(folder, name, states, parameters=(), transitions=(), defaul
     _save(controller_path(folder, name) + ".controller.json", document)
 
 
+def write_triggered(folder, name, table, wait, show, trigger, speed=None, parameters=()):
+    """A controller that waits in `wait` until `trigger` is set, plays `show` once
+    (its speed times the float parameter `speed`, when given) and waits again."""
+    write_controller(folder, name, [(wait, (table, wait), None), (show, (table, show), speed)],
+                     parameters=[{"name": trigger, "type": "trigger"}, *parameters],
+                     transitions=[on_trigger(wait, show, trigger), at_end(show, wait)])
+
+
 def on_trigger(source, target, trigger):
     return {"from": source, "to": target, "conditions": [{"parameter": trigger, "mode": "trigger"}]}
 

@@ -11,7 +11,7 @@ from kit import (
     CANVAS, CLEAR, INK, NORMAL_DOWN, NORMAL_TOP, OAK, POTION_RED, RED_DOWN, SHADOW_45, SKYBLUE, SOUND_ON, UMBER,
     WHITE, YELLOW, Node, alpha, animated, at_end, button, caption, curve, eased, ease_out, group, hold,
     image, label, loop_wave, on_bool, on_trigger, outline, panel, placeholder, pulse, shadow, title,
-    vertical_gradient, write_clip, write_controller, write_template, controller_path)
+    vertical_gradient, write_clip, write_controller, write_template, write_triggered, controller_path)
 
 # Sorting orders: 20 x depth - 100 (Main 5, Main_1 6, Main_2 7, Popup 15).
 ORDER = {"GameTitle": 0, "GameMain": 20, "GameOption": 20, "GameTutorial": 40, "GameResult": 40,
@@ -535,11 +535,7 @@ def clips_and_controllers():
                [curve("CharacterImage", "sprite", [[0, "Mirelle_01"], [0.18, "Mirelle_02"], [0.40, "Mirelle_00"]]),
                 hold("CharacterImage", "anchoredPosition.y", 0)],
                events=[(0.18, 0), (0.40, 1)])
-    write_controller(main, "CharacterPanel",
-                     [("Mirelle_Wait", (main, "Mirelle_Wait"), None), ("Mirelle_Throw", (main, "Mirelle_Throw"), None)],
-                     parameters=[{"name": "Throw", "type": "trigger"}],
-                     transitions=[on_trigger("Mirelle_Wait", "Mirelle_Throw", "Throw"),
-                                  at_end("Mirelle_Throw", "Mirelle_Wait")])
+    write_triggered(main, "CharacterPanel", main, "Mirelle_Wait", "Mirelle_Throw", "Throw")
 
     # The bottle pours into the flask: the stream shows from the first frame (the code
     # fires "Shot" until it does), the shot lands at 0.25 (event 0), the stream stops at 0.45.
@@ -553,10 +549,8 @@ def clips_and_controllers():
                events=[(0.25, 0)])
     write_clip(main, "Bottle_Wait", 1.6,
                [hold("ShotBottle", "rotation.z", 0), *scale("ShotBottle", pulse(1.6))], loop=True)
-    write_controller(main, "ShotBottlePanel",
-                     [("Bottle_Wait", (main, "Bottle_Wait"), None), ("Bottle_Shot", (main, "Bottle_Shot"), "Speed")],
-                     parameters=[{"name": "Shot", "type": "trigger"}, {"name": "Speed", "type": "float", "default": 1}],
-                     transitions=[on_trigger("Bottle_Wait", "Bottle_Shot", "Shot"), at_end("Bottle_Shot", "Bottle_Wait")])
+    write_triggered(main, "ShotBottlePanel", main, "Bottle_Wait", "Bottle_Shot", "Shot", speed="Speed",
+                    parameters=[{"name": "Speed", "type": "float", "default": 1}])
     # The bottle's own bob on its hook (its pivot is at its lower left: 21.6, 26.4 below its centre).
     write_clip(main, "ShotBottlePanel", 1.2, [curve("", "anchoredPosition.y", loop_wave(1.2, -26.4, 2))], loop=True)
     write_controller(main, "ShotBottle", [("ShotBottlePanel", (main, "ShotBottlePanel"), None)])
@@ -576,12 +570,7 @@ def clips_and_controllers():
                 curve("TimeCountText", "color.a", [[0, 1], [0.75, 1], [1.0, 0]])])
     write_clip(main, "TimeCountTextWait", 1.2,
                [hold("TimeCountText", "color.a", 0), *scale("TimeCountText", [[0, 1]])], loop=True)
-    write_controller(main, "TimeCountTextPanel",
-                     [("TimeCountTextWait", (main, "TimeCountTextWait"), None),
-                      ("TimeCountTextShow", (main, "TimeCountTextShow"), None)],
-                     parameters=[{"name": "Show", "type": "trigger"}],
-                     transitions=[on_trigger("TimeCountTextWait", "TimeCountTextShow", "Show"),
-                                  at_end("TimeCountTextShow", "TimeCountTextWait")])
+    write_triggered(main, "TimeCountTextPanel", main, "TimeCountTextWait", "TimeCountTextShow", "Show")
 
     # "SPEED UP!!" slides in from the left and fades from 0.80.
     write_clip(main, "NewRecordTextShow", 1.00,
@@ -589,12 +578,7 @@ def clips_and_controllers():
                 curve("NewHighScoreText", "color.a", [[0, 1], [0.80, 1], [1.0, 0]])])
     write_clip(main, "NewRecordTextWait", 1.2,
                [hold("", "anchoredPosition.x", 0), hold("NewHighScoreText", "color.a", 0)], loop=True)
-    write_controller(main, "NewHighScorePanel",
-                     [("NewRecordTextWait", (main, "NewRecordTextWait"), None),
-                      ("NewRecordTextShow", (main, "NewRecordTextShow"), None)],
-                     parameters=[{"name": "Show", "type": "trigger"}],
-                     transitions=[on_trigger("NewRecordTextWait", "NewRecordTextShow", "Show"),
-                                  at_end("NewRecordTextShow", "NewRecordTextWait")])
+    write_triggered(main, "NewHighScorePanel", main, "NewRecordTextWait", "NewRecordTextShow", "Show")
 
     write_controller(*STILL, [("Still", None, None)])
     # Popups grow from 0.86 past 1.04 to 1 in 0.22 s and fade in over the first 0.10 s.
@@ -612,11 +596,7 @@ def clips_and_controllers():
     write_clip(start, "GameStart_Wait", 1.2,
                [hold("GameImage", "color.a", 0), hold("GameImage", "anchoredPosition.y", 0),
                 *scale("GameImage", [[0, 1]])], loop=True)
-    write_controller(start, "Images",
-                     [("GameStart_Wait", (start, "GameStart_Wait"), None), ("GameStart_Begin", (start, "GameStart_Begin"), None)],
-                     parameters=[{"name": "Show", "type": "trigger"}],
-                     transitions=[on_trigger("GameStart_Wait", "GameStart_Begin", "Show"),
-                                  at_end("GameStart_Begin", "GameStart_Wait")])
+    write_triggered(start, "Images", start, "GameStart_Wait", "GameStart_Begin", "Show")
 
     # "TIME UP!" falls from 400 above its place, lands at 0.30 and bounces once by 0.50.
     end = "GameEnd"
@@ -627,11 +607,7 @@ def clips_and_controllers():
                       eased((0, 0.30, rest + 400, rest, "in"), (0.30, 0.40, rest, rest + 36, "out"),
                             (0.40, 0.50, rest + 36, rest, "in")))])
     write_clip(end, "GameEnd_Wait", 1.6, [curve(fall, "anchoredPosition.y", loop_wave(1.6, rest, 3))], loop=True)
-    write_controller(end, "Root",
-                     [("GameEnd_Wait", (end, "GameEnd_Wait"), None), ("GameEnd_Begin", (end, "GameEnd_Begin"), None)],
-                     parameters=[{"name": "Show", "type": "trigger"}],
-                     transitions=[on_trigger("GameEnd_Wait", "GameEnd_Begin", "Show"),
-                                  at_end("GameEnd_Begin", "GameEnd_Wait")])
+    write_triggered(end, "Root", end, "GameEnd_Wait", "GameEnd_Begin", "Show")
 
     # The new-best badge bobs and rocks.
     result = "GameResult"
