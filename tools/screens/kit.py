@@ -219,7 +219,7 @@ def _tidy(value):
     if isinstance(value, float) and value.is_integer():
         return int(value)
     if isinstance(value, float):
-        return round(value, 4)
+        return round(value, 6)
     if isinstance(value, dict):
         return {k: _tidy(v) for k, v in value.items()}
     if isinstance(value, list):
