@@ -21,18 +21,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/AnimationClip.h"
+#include "platform/interface/AnimatorController.h"
 #include "platform/interface/AudioClip.h"
 #include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/SpriteResource.h"
+#include "platform/interface/Template.h"
+#include "platform/interface/UIButton.h"
+#include "platform/interface/UIEventSystem.h"
+#include "platform/interface/UIGraphic.h"
 #include "platform/interface/WavWriter.h"
 #include "platform/interface/WidgetSupport.h"
 #include "platform/testing/ImageCompare.h"
+#include "platform/tests/SceneFixture.h"
 #include "platform/tests/TempFolder.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/PuzzleSounds.h"
 #include "resources/generated/RPassive.h"
+#include "resources/generated/ViewGroup_MiniGame.h"
 #include "resources/interface/ResourcesAssemblies.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
@@ -77,9 +85,9 @@ const std::map<std::string, std::vector<std::string>> SoundRows = CatalogueSound
 // Files that satisfy each kind, in the order the loader tries them. A kind
 // not listed has no settled format yet: any file of the row's name counts.
 const std::map<std::string, std::vector<std::string>> KindExtensions = {
-    {"audio", {".wav"}},
-    {"font", {".ttf", ".ttc"}},
-    {"sprite", {".sprite.json"}},
+    {"audio", {".wav"}},          {"font", {".ttf", ".ttc"}},
+    {"sprite", {".sprite.json"}}, {"template", {".template.json"}},
+    {"clip", {".anim.json"}},
 };
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
@@ -551,21 +559,100 @@ TEST(ArtCheck, ThePackStepRefusesWhatTheSubsetForbidsAndSizesThatDisagree) {
     }
 }
 
-// Every sprite of the built pack loads through the runtime's reader, which holds
-// its texture to the declared size; no SVG reaches the pack.
-TEST_F(Art, EverySpriteOfThePackLoadsAndNoSvgIsPacked) {
-    Loader().SetRoot(PackRoot);
-    const std::string suffix = ".sprite.json";
+// The resource paths of the pack's files whose names end in `suffix`.
+std::vector<std::string> PackFiles(const std::string& suffix) {
+    std::vector<std::string> paths;
     for (const auto& entry : fs::recursive_directory_iterator(PackRoot / "R")) {
         const std::string file = entry.path().string();
-        EXPECT_NE(entry.path().extension(), ".svg") << file;
         if (file.size() <= suffix.size() ||
             file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         const std::string path = fs::relative(entry.path(), PackRoot).string();
-        EXPECT_TRUE(Loader().Load(std::string_view(path).substr(0, path.size() - suffix.size()),
-                                  Platform::ResourceKind::Sprite))
-            << path;
+        paths.push_back(path.substr(0, path.size() - suffix.size()));
+    }
+    return paths;
+}
+
+// Every sprite of the built pack loads through the runtime's reader, which holds
+// its texture to the declared size; no SVG reaches the pack.
+TEST_F(Art, EverySpriteOfThePackLoadsAndNoSvgIsPacked) {
+    Loader().SetRoot(PackRoot);
+    for (const auto& entry : fs::recursive_directory_iterator(PackRoot / "R"))
+        EXPECT_NE(entry.path().extension(), ".svg") << entry.path();
+    for (const std::string& path : PackFiles(".sprite.json"))
+        EXPECT_TRUE(Loader().Load(path, Platform::ResourceKind::Sprite)) << path;
+}
+
+// The screens' templates, clips and animator controllers in the built pack,
+// through the readers and the scene the game uses.
+class Screens : public PlatformTesting::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        Platform::InstallPlatform();
+        Loader().SetRoot(PackRoot);
+    }
+
+    static Platform::ResourceLoader& Loader() { return Platform::ResourceLoader::Process(); }
+
+    // The screens' templates, one per row of the catalogue's template table.
+    static std::vector<std::string> ScreenTemplates() {
+        Kiro::R::RegisterResourcesAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
+        using Table = Kiro::ViewGroup_MiniGame__Prefabs__VG_Extention;
+        std::vector<std::string> paths;
+        for (auto row : Kiro::K::R::ViewGroup_MiniGame::Prefabs__VG::Kinds) {
+            std::string path(Table::PathFormat);
+            path.replace(path.find("{0}"), 3, Table::ToString(row));
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+    // What the template reader and the widgets said, less the components this
+    // test does not register (the framework's controls and the screens' shells).
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> out;
+        for (const std::string& error : Errors())
+            if (error.find("is registered") == std::string::npos) out.push_back(error);
+        return out;
+    }
+};
+
+TEST_F(Screens, EveryTemplateClipAndControllerOfThePackLoadsThroughItsReader) {
+    const std::pair<const char*, Platform::ResourceKind> kinds[] = {
+        {".template.json", Platform::ResourceKind::Template},
+        {".anim.json", Platform::ResourceKind::AnimationClip},
+        {".controller.json", Platform::ResourceKind::AnimatorController},
+    };
+    for (const auto& [suffix, kind] : kinds) {
+        const std::vector<std::string> paths = PackFiles(suffix);
+        EXPECT_FALSE(paths.empty()) << suffix;
+        for (const std::string& path : paths) EXPECT_TRUE(Loader().Load(path, kind)) << path;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+// A tap at the centre of a button, which is where a scripted press lands,
+// reaches that button: no other raycast target lies over it.
+TEST_F(Screens, EveryShownButtonTakesATapAtItsCentre) {
+    for (const std::string& path : ScreenTemplates()) {
+        SCOPED_TRACE(path);
+        Platform::GameObject* root = Scene.Instantiate(path);
+        ASSERT_TRUE(root);
+        std::vector<Platform::UIButton*> buttons;
+        root->GetComponentsInChildren(buttons);
+        EXPECT_FALSE(buttons.empty() && path.find("GameStart") == std::string::npos);
+        for (Platform::UIButton* button : buttons) {
+            Platform::Vector3 corners[4];
+            button->Transform().GetWorldCorners(corners);
+            const Platform::Vector2 centre{(corners[0].X + corners[2].X) / 2,
+                                           (corners[0].Y + corners[2].Y) / 2};
+            Platform::UIGraphic* hit = Platform::UIEventSystem::Process().Raycast(Scene, centre);
+            EXPECT_EQ(hit ? hit->Owner().HierarchyPath() : "nothing", button->Owner().HierarchyPath());
+        }
+        EXPECT_EQ(Problems(), std::vector<std::string>());
+        Scene.DestroyAllImmediate();
+        Logs.clear();
     }
 }
 
