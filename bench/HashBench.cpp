@@ -25,7 +25,9 @@ constexpr int kRounds = 64;
 
 // Both sides are calls of their own, so that neither is laid out or
 // scheduled by the compiler differently from the other.
-[[gnu::noinline]] int32_t Hash32(std::string_view text) { return Hash::Compute32(0, text); }
+[[gnu::noinline]] int32_t Hash32(std::string_view text) {
+    return Hash::Compute32(0, text);
+}
 
 [[gnu::noinline]] int32_t Floor32(std::u16string_view units) {
     uint64_t h = Hash::Seed;
