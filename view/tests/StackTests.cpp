@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/ResourceLoader.h"
 #include "platform/interface/UIImage.h"
 #include "view/interface/ViewGroupPopupControl_Custom.h"
 #include "view/tests/ViewFixture.h"
@@ -237,6 +238,44 @@ TEST_F(StackTest, APopupThatWaitsBeforeHidingIsRemovedOnceByIdentity) {
     Popups().DestoryAll();
     EXPECT_EQ(Popups().Count(), 0);
     EXPECT_EQ(Screen(above)->ViewGroupState(), State::UnShow);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Kiro;
+
+// The registry's component template in the resource pack holds the dim
+// background: a black image over the whole design canvas, off until a popup
+// comes, drawn between the main screens and the popups.
+class PackedDimTest : public Testing::ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        Platform::ResourceLoader::Process().SetRoot(KIRO_PACK_ROOT);
+    }
+};
+
+TEST_F(PackedDimTest, TheDimBackgroundComesFromThePack) {
+    StartView();
+    Platform::UIImage* dim = SS::View::ViewGroup->PopupBG();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FALSE(dim->Owner().ActiveSelf());
+    EXPECT_EQ(dim->Owner().Parent(), &SS::View::ViewGroup->Owner());
+    EXPECT_EQ(SS::View::ViewGroup->Owner().Parent(), SS::Inner::App::BehaviorRoot());
+    const Platform::Color color = dim->GetColor();
+    EXPECT_EQ(color.R + color.G + color.B, 0.0f);
+    Platform::UICanvas* canvas = dim->Owner().GetComponent<Platform::UICanvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->SortingOrder(), SS::View::View_->GetSortintOrder(View::ViewDepth::BelowPopup, 0));
+    Platform::Vector3 corners[4];
+    dim->Transform().GetWorldCorners(corners);
+    EXPECT_EQ(corners[0].X, 0.0f);
+    EXPECT_EQ(corners[0].Y, 0.0f);
+    EXPECT_EQ(corners[2].X, 630.0f);
+    EXPECT_EQ(corners[2].Y, 1120.0f);
+    EXPECT_TRUE(DevErrors().empty());
 }
 
 }  // namespace
