@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev
   fonts-nanum-extra fonts-noto-cjk-extra
+  librsvg2-bin
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include <iostream>
 
-#include "apps/runner/HeadlessRun.h"
+#include "apps/runner/Main.h"
 
-int main(int argc, char** argv) { return Brewvale::Main(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return Brewvale::Main(argc, argv, std::cout, std::cerr);
+}

@@ -1,10 +1,13 @@
 #include "apps/runner/InputScript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 namespace Brewvale {
 namespace {
@@ -16,6 +19,7 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The words of a line up to its comment.
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -23,7 +27,9 @@ std::vector<std::string_view> Words(std::string_view line) {
         while (i < line.size() && IsBlank(line[i])) ++i;
         const size_t start = i;
         while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        if (i == start) break;
+        if (line[start] == '#') break;
+        words.push_back(line.substr(start, i - start));
     }
     return words;
 }
@@ -82,13 +88,30 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputEvent& event
     return "unknown action " + Quoted(action) + " (tap, press or key)";
 }
 
+InputScriptParse Unreadable(const std::string& what, const std::string& path, int error) {
+    return {std::nullopt, {path + ": cannot " + what + " the input script: " + std::strerror(error)}};
+}
+
 }  // namespace
 
-InputScriptParse InputScript::Parse(std::string_view text) {
+InputScript::InputScript(std::vector<InputEvent> events) : _events(std::move(events)) {
+    std::stable_sort(_events.begin(), _events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.Frame < b.Frame; });
+}
+
+std::span<const InputEvent> InputScript::EventsAt(int64_t frame) const {
+    auto byFrame = [](const InputEvent& e, int64_t f) { return e.Frame < f; };
+    auto first = std::lower_bound(_events.begin(), _events.end(), frame, byFrame);
+    auto last = first;
+    while (last != _events.end() && last->Frame == frame) ++last;
+    return {first, last};
+}
+
+InputScriptParse ParseInputScript(std::string_view text, std::string_view fileName) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark some editors write
 
-    InputScript script;
-    std::string errors;
+    std::vector<InputEvent> events;
+    std::vector<std::string> errors;
     int reported = 0;
     int lineNumber = 0;
     while (!text.empty()) {
@@ -99,45 +122,43 @@ InputScriptParse InputScript::Parse(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
 
         const std::vector<std::string_view> words = Words(line);
-        if (words.empty() || words[0].starts_with('#')) continue;
+        if (words.empty()) continue;
 
         InputEvent event;
         event.Line = lineNumber;
         if (std::string problem = ParseEvent(words, event); !problem.empty()) {
-            if (++reported <= kMaxReported) {
-                if (!errors.empty()) errors += '\n';
-                errors += "line " + std::to_string(lineNumber) + ": " + problem + " in \"" +
-                          std::string(line) + "\"";
-            }
+            if (++reported <= kMaxReported)
+                errors.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + problem);
             continue;
         }
-        script._events.push_back(std::move(event));
+        events.push_back(std::move(event));
     }
     if (reported > kMaxReported)
-        errors += "\n(" + std::to_string(reported - kMaxReported) + " more bad lines)";
+        errors.push_back(std::string(fileName) + ": " + std::to_string(reported - kMaxReported) +
+                         " more bad lines");
     if (reported > 0) return {std::nullopt, std::move(errors)};
-
-    std::stable_sort(script._events.begin(), script._events.end(),
-                     [](const InputEvent& a, const InputEvent& b) { return a.Frame < b.Frame; });
-    return {std::move(script), {}};
+    return {InputScript(std::move(events)), {}};
 }
 
-InputScriptParse InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read the input script " + path};
-    std::stringstream text;
-    text << in.rdbuf();
-    InputScriptParse parsed = Parse(text.str());
-    if (!parsed.Script) parsed.Error = path + ":\n" + parsed.Error;
-    return parsed;
-}
-
-std::span<const InputEvent> InputScript::EventsAt(int64_t frame) const {
-    auto byFrame = [](const InputEvent& e, int64_t f) { return e.Frame < f; };
-    auto first = std::lower_bound(_events.begin(), _events.end(), frame, byFrame);
-    auto last = first;
-    while (last != _events.end() && last->Frame == frame) ++last;
-    return {first, last};
+InputScriptParse LoadInputScript(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Unreadable("open", path, errno);
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            return Unreadable("read", path, error);
+        }
+    }
+    ::close(fd);
+    return ParseInputScript(text, path);
 }
 
 }  // namespace Brewvale

@@ -24,21 +24,19 @@ struct InputEvent {
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
-struct InputScriptParse;
-
 // A script of inputs per frame, one event a line:
 //
 //     # comment
-//     12 tap 315 560
+//     12 tap 315 560     # the start button
 //     30 press Btn_Start
 //     45 key down space
 //
-// Blank lines and lines whose first non-blank character is '#' are skipped. Events of one frame keep the
-// order of their lines; frames need not be in order.
+// A word that begins with '#' starts a comment to the end of its line; blank lines are skipped. Events of
+// one frame keep the order of their lines; frames need not be in order.
 class InputScript {
 public:
-    static InputScriptParse Parse(std::string_view text);
-    static InputScriptParse Load(const std::string& path);
+    InputScript() = default;
+    explicit InputScript(std::vector<InputEvent> events);
 
     std::span<const InputEvent> Events() const { return _events; }
     // The events of one frame, in the order of their lines.
@@ -51,9 +49,15 @@ private:
 };
 
 struct InputScriptParse {
-    std::optional<InputScript> Script;  // unset when any line is bad
-    // One line per bad line: `line 3: unknown action 'jump' in "12 jump"`.
-    std::string Error;
+    std::optional<InputScript> Script;  // unset when any line is bad or the file cannot be read
+    // One line per fault, in the usual form: `run.txt:3: unknown action 'jump' (tap, press or key)`, or
+    // `run.txt: cannot open the input script: No such file or directory`.
+    std::vector<std::string> Errors;
 };
+
+// Reads a script's text; `fileName` only names it in the errors.
+InputScriptParse ParseInputScript(std::string_view text, std::string_view fileName);
+// Reads the script file; one that cannot be opened or read gives the system's reason.
+InputScriptParse LoadInputScript(const std::string& path);
 
 }  // namespace Brewvale

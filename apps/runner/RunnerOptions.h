@@ -16,7 +16,13 @@ struct ScreenshotRequest {
     friend bool operator==(const ScreenshotRequest&, const ScreenshotRequest&) = default;
 };
 
+// What a headless run uses when the command line does not say.
+inline constexpr int64_t kHeadlessFrames = 600;
+inline constexpr uint64_t kHeadlessSeed = 0;
+inline constexpr float kHeadlessDt = 1.0f / 60.0f;
+
 // The command line of the game and its headless runner. Frames count from 1, the first frame of the run.
+// Every option means the same in a window as headless; only the defaults differ.
 struct RunnerOptions {
     bool Headless = false;
     std::optional<int64_t> Frames;  // stop after this many frames; unset: run until the game quits
@@ -29,11 +35,19 @@ struct RunnerOptions {
     std::vector<ScreenshotRequest> Screenshots;
     bool Help = false;
     friend bool operator==(const RunnerOptions&, const RunnerOptions&) = default;
+
+    // The last frame of the run; unset for a window without --frames, which runs until it is closed.
+    std::optional<int64_t> LastFrame() const {
+        if (Frames || !Headless) return Frames;
+        return kHeadlessFrames;
+    }
 };
 
 struct RunnerOptionsParse {
     // The exit code for a command line that cannot be used.
     static constexpr int kUsageExitCode = 2;
+    // The exit code for a run that failed: no window could be opened, a screenshot was not written.
+    static constexpr int kFailedRunExitCode = 1;
 
     std::optional<RunnerOptions> Options;  // unset when the command line is wrong
     std::string Error;                     // one line saying what is wrong

@@ -1,17 +1,15 @@
+#include "apps/runner/WindowRun.h"
+
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
-#include "apps/runner/GameRun.h"
 #include "platform/interface/DeviceClock.h"
-#include "platform/interface/FrameDriver.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/OpenALAudioBackend.h"
-#include "platform/interface/RandomSource.h"
-#include "platform/interface/SceneRenderer.h"
-#include "platform/interface/SystemServices.h"
 #include "platform/interface/Window.h"
 
 namespace Brewvale {
@@ -26,10 +24,10 @@ void QueueWindowInput(const Platform::Window& window, const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Platform::Vec2 at = window.WindowToCanvas(static_cast<float>(event.button.x),
-                                                      static_cast<float>(event.button.y));
+            Platform::Vec2 at =
+                window.WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             Platform::Input::QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Platform::PointerEventKind::Down
-                                                                             : Platform::PointerEventKind::Up,
+                                                                            : Platform::PointerEventKind::Up,
                                           {at.X, at.Y});
             break;
         }
@@ -53,39 +51,46 @@ void QueueWindowInput(const Platform::Window& window, const SDL_Event& event) {
     }
 }
 
+class WindowMode final : public RunMode {
+public:
+    WindowMode(Platform::Window& window, std::optional<float> dt) : _window(window), _dt(dt) {}
+
+    Platform::IDeviceClock& Clock() override { return _clock; }
+    Platform::IAudioBackend& Audio() override { return _audio; }
+    Platform::IRenderTarget* Display() override { return &_window; }
+    std::optional<float> BeginFrame() override {
+        if (!_window.PumpEvents([this](const SDL_Event& event) { QueueWindowInput(_window, event); }))
+            return std::nullopt;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        // The first frame counts from its own start, not from the game's start-up.
+        const uint64_t elapsed = _last == 0 ? 0 : now - _last;
+        _last = now;
+        if (_dt) return _dt;
+        return std::min(kLongestFrame, static_cast<float>(static_cast<double>(elapsed) / _frequency));
+    }
+    void EndFrame(float dt) override { _audio.Update(dt); }
+
+private:
+    Platform::Window& _window;
+    std::optional<float> _dt;
+    Platform::RealDeviceClock _clock;
+    Platform::OpenALAudioBackend _audio;
+    const double _frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t _last = 0;
+};
+
 }  // namespace
 
-int RunWindow(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+RunOutcome RunWindow(const RunPlan& plan, std::ostream& out, std::ostream& err) {
     std::string error;
     std::unique_ptr<Platform::Window> window = Platform::Window::Open(Platform::WindowOptions{}, error);
     if (!window) {
         err << "brewvale: " << error << "\n"
             << "brewvale: to play without a display, run it with --headless (see --help).\n";
-        return 1;
+        return {RunnerOptionsParse::kFailedRunExitCode, 0};
     }
-    (void)out;
-
-    PreferenceFile prefs(options, /*headless=*/false);
-    Platform::RealDeviceClock clock;
-    Platform::OpenALAudioBackend audio;
-    RunScope scope(nullptr, prefs.Store(), &clock, &audio, /*reportLinks=*/false);
-    if (options.Seed) Platform::SetProcessSeed(*options.Seed);
-    Platform::SceneRenderer::Process().SetTarget(window.get());
-
-    StartGame();
-    Platform::FrameDriver& driver = Platform::FrameDriver::Process();
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int64_t frame = 1; !options.Frames || frame <= *options.Frames; ++frame) {
-        if (!window->PumpEvents([&](const SDL_Event& event) { QueueWindowInput(*window, event); })) break;
-        uint64_t now = SDL_GetPerformanceCounter();
-        float dt = options.Dt.value_or(std::min(kLongestFrame, static_cast<float>((now - last) / frequency)));
-        last = now;
-        driver.RunFrame(dt);
-        audio.Update(dt);
-        if (Platform::SystemServices().QuitRequested()) break;
-    }
-    return 0;
+    WindowMode mode(*window, plan.Options.Dt);
+    return RunGame(plan, mode, out, err);
 }
 
 }  // namespace Brewvale

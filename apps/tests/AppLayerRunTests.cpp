@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/runner/HeadlessRun.h"
+#include "apps/runner/Main.h"
 
 namespace {
 

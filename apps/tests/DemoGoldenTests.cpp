@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/runner/HeadlessRun.h"
+#include "apps/runner/Main.h"
 #include "platform/interface/Image.h"
 #include "platform/interface/ImageCompare.h"
 #include "platform/interface/PreferenceStore.h"
@@ -48,7 +48,7 @@ TEST(DemoGolden, EachLanguageRendersAsCommitted) {
         }
         const fs::path shot = work / (std::string("demo_") + languages[language] + ".png");
         ASSERT_EQ(RunBrewvale({"--headless", "--frames", "80", "--prefs", prefs.string(), "--screenshot",
-                       "80:" + shot.string()}),
+                               "80:" + shot.string()}),
                   0);
         const fs::path expected = golden / shot.filename();
         if (update) {

@@ -7,6 +7,7 @@
 #include "apps/runner/InputScript.h"
 #include "apps/runner/RunnerOptions.h"
 #include "platform/interface/Trace.h"
+#include "platform/tests/TempFolder.h"
 
 using namespace Brewvale;
 using Platform::Trace;
@@ -111,7 +112,16 @@ TEST(RunnerOptions, ArgvSkipsTheProgramName) {
     ASSERT_TRUE(parsed.Options) << parsed.Error;
     EXPECT_TRUE(parsed.Options->Headless);
     EXPECT_EQ(parsed.Options->Frames, 3);
-    EXPECT_NE(RunnerUsage("brewvale").find("--screenshot FRAME:PATH"), std::string::npos);
+}
+
+TEST(RunnerOptions, TheUsageGivesDefaultsEnvironmentExitCodesAndTheCanvas) {
+    const std::string usage = RunnerUsage("brewvale");
+    for (const char* fact :
+         {"--screenshot FRAME:PATH", "default 600 headless", "default 0 headless", "default 1/60 headless",
+          "BREWVALE_PREFS", "BREWVALE_RESOURCES", "  0  ", "  1  ", "  2  ",
+          "origin is\n                           the lower left corner, with y up",
+          "a pointer down in its frame and an up (the click) in the next"})
+        EXPECT_NE(usage.find(fact), std::string::npos) << fact;
 }
 
 // -- input script
@@ -121,18 +131,19 @@ TEST(InputScript, ReadsEveryKindOfEventAndSkipsCommentsAndBlanks) {
     const std::string text =
         "\xEF\xBB\xBF# opening\r\n"
         "\r\n"
-        "12 tap 315 560.5\r\n"
+        "12 tap 315 560.5 # the start button\r\n"
         "   # indented comment\n"
-        "30\tpress   Btn_Start\n"
+        "30\tpress   Btn#2\t#a name may hold '#'\n"
         "12 key down space\n"
-        "13 key up escape\n"
+        "13 key up escape #\n"
         "5 tap -1e1 0\n";
-    InputScriptParse parsed = InputScript::Parse(text);
-    ASSERT_TRUE(parsed.Script) << parsed.Error;
+    InputScriptParse parsed = ParseInputScript(text, "run.txt");
+    ASSERT_TRUE(parsed.Script);
+    EXPECT_TRUE(parsed.Errors.empty());
     const InputScript& script = *parsed.Script;
 
     InputEvent tap{12, InputAction::Tap, 315, 560.5f, "", InputKey::Space, 3};
-    InputEvent press{30, InputAction::Press, 0, 0, "Btn_Start", InputKey::Space, 5};
+    InputEvent press{30, InputAction::Press, 0, 0, "Btn#2", InputKey::Space, 5};
     InputEvent down{12, InputAction::KeyDown, 0, 0, "", InputKey::Space, 6};
     InputEvent up{13, InputAction::KeyUp, 0, 0, "", InputKey::Escape, 7};
     InputEvent early{5, InputAction::Tap, -10, 0, "", InputKey::Space, 8};
@@ -145,13 +156,13 @@ TEST(InputScript, ReadsEveryKindOfEventAndSkipsCommentsAndBlanks) {
     EXPECT_TRUE(script.EventsAt(31).empty());
     EXPECT_EQ(script.LastFrame(), 30);
 
-    InputScriptParse empty = InputScript::Parse("# nothing\n\n");
+    InputScriptParse empty = ParseInputScript("# nothing\n\n", "run.txt");
     ASSERT_TRUE(empty.Script);
     EXPECT_TRUE(empty.Script->Events().empty());
     EXPECT_EQ(empty.Script->LastFrame(), 0);
 }
 
-TEST(InputScript, ABadLineNamesItsNumberAndText) {
+TEST(InputScript, ABadLineNamesItsFileAndNumber) {
     struct Case {
         std::string line;
         std::string problem;
@@ -162,43 +173,67 @@ TEST(InputScript, ABadLineNamesItsNumberAndText) {
         {"-4 tap 1 2", "the frame must be a whole number of at least 1, not '-4'"},
         {"1.5 tap 1 2", "the frame must be a whole number of at least 1, not '1.5'"},
         {"12", "an action (tap, press or key) must follow the frame"},
+        {"12 # tap 1 2", "an action (tap, press or key) must follow the frame"},
         {"12 jump", "unknown action 'jump' (tap, press or key)"},
         {"12 TAP 1 2", "unknown action 'TAP' (tap, press or key)"},
         {"12 tap 1", "tap takes two coordinates: tap X Y"},
+        {"12 tap 1 # 2", "tap takes two coordinates: tap X Y"},
         {"12 tap 1 2 3", "tap takes two coordinates: tap X Y"},
         {"12 tap x 2", "tap coordinates must be numbers, not 'x' '2'"},
         {"12 tap 1 nan", "tap coordinates must be numbers, not '1' 'nan'"},
         {"12 tap 1,5 2", "tap coordinates must be numbers, not '1,5' '2'"},
+        {"12 tap 1 2#3", "tap coordinates must be numbers, not '1' '2#3'"},
         {"12 press", "press takes one object name: press NAME"},
         {"12 press Btn Start", "press takes one object name: press NAME"},
         {"12 key down", "key takes a direction and a key: key down|up space|escape"},
         {"12 key press space", "a key goes down or up, not 'press'"},
         {"12 key down enter", "the key must be space or escape, not 'enter'"},
+        {"12 key down space#x", "the key must be space or escape, not 'space#x'"},
     };
     for (const Case& c : cases) {
-        InputScriptParse parsed = InputScript::Parse("# header\n1 tap 0 0\n" + c.line + "\n2 tap 0 0\n");
+        InputScriptParse parsed =
+            ParseInputScript("# header\n1 tap 0 0\n" + c.line + "\n2 tap 0 0\n", "s.txt");
         EXPECT_FALSE(parsed.Script) << c.line;
-        EXPECT_EQ(parsed.Error, "line 3: " + c.problem + " in \"" + c.line + "\"");
+        EXPECT_EQ(parsed.Errors, (std::vector<std::string>{"s.txt:3: " + c.problem})) << c.line;
     }
 }
 
-TEST(InputScript, EveryBadLineIsReportedAndMissingFilesAreNamed) {
-    InputScriptParse parsed = InputScript::Parse("1 tap 0 0\nx\n\n4 key down shift\r\n");
+TEST(InputScript, EveryBadLineIsReportedAndUnreadableFilesSayWhy) {
+    InputScriptParse parsed = ParseInputScript("1 tap 0 0\nx\n\n4 key down shift\r\n", "a/run.txt");
     ASSERT_FALSE(parsed.Script);
-    EXPECT_EQ(parsed.Error,
-              "line 2: the frame must be a whole number of at least 1, not 'x' in \"x\"\n"
-              "line 4: the key must be space or escape, not 'shift' in \"4 key down shift\"");
+    EXPECT_EQ(parsed.Errors, (std::vector<std::string>{
+                                 "a/run.txt:2: the frame must be a whole number of at least 1, not 'x'",
+                                 "a/run.txt:4: the key must be space or escape, not 'shift'"}));
 
     std::string many;
     for (int i = 0; i < 25; ++i) many += "bad\n";
-    parsed = InputScript::Parse(many);
-    EXPECT_NE(parsed.Error.find("line 20: "), std::string::npos);
-    EXPECT_EQ(parsed.Error.find("line 21: "), std::string::npos);
-    EXPECT_NE(parsed.Error.find("(5 more bad lines)"), std::string::npos);
+    parsed = ParseInputScript(many, "many.txt");
+    ASSERT_EQ(parsed.Errors.size(), 21u);
+    EXPECT_TRUE(parsed.Errors[19].starts_with("many.txt:20: "));
+    EXPECT_EQ(parsed.Errors[20], "many.txt: 5 more bad lines");
 
-    parsed = InputScript::Load("/nonexistent/run.txt");
-    EXPECT_FALSE(parsed.Script);
-    EXPECT_EQ(parsed.Error, "cannot read the input script /nonexistent/run.txt");
+    PlatformTesting::TempFolder folder;
+    folder.Write("run.txt", "# a script on disk\n3 press StartButton # by name\n");
+    const std::string path = (folder.Path() / "run.txt").string();
+    parsed = LoadInputScript(path);
+    ASSERT_TRUE(parsed.Script);
+    EXPECT_EQ(parsed.Script->Events()[0].Name, "StartButton");
+
+    const std::string missing = (folder.Path() / "missing.txt").string();
+    const std::string folderPath = folder.Path().string();
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case unreadable[] = {
+        {missing, missing + ": cannot open the input script: No such file or directory"},
+        {folderPath, folderPath + ": cannot read the input script: Is a directory"},
+    };
+    for (const Case& c : unreadable) {
+        parsed = LoadInputScript(c.path);
+        EXPECT_FALSE(parsed.Script);
+        EXPECT_EQ(parsed.Errors, std::vector<std::string>{c.error});
+    }
 }
 
 // -- trace

@@ -1,10 +1,13 @@
 // Checks the built resource pack against its sources: every sound row has a
 // sound that a player can load and loop, the fonts are there and are the faces
-// the labels need, and every row listed in used-rows.txt has its file.
+// the labels need, SVG art arrives as PNG drawn at its declared size, and every
+// row listed in used-rows.txt has its file.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +22,12 @@
 #include <vector>
 
 #include "platform/interface/AudioClip.h"
+#include "platform/interface/ResourceLoader.h"
+#include "platform/interface/SpriteResource.h"
 #include "platform/interface/WavWriter.h"
+#include "platform/interface/WidgetSupport.h"
+#include "platform/tests/TempFolder.h"
+#include "platform/tests/WidgetFixture.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
 #include "tools/soundgen/Recipe.h"
@@ -51,6 +59,7 @@ const std::map<std::string, std::vector<std::string>> SoundRows = CatalogueSound
 const std::map<std::string, std::vector<std::string>> KindExtensions = {
     {"audio", {".wav"}},
     {"font", {".ttf", ".ttc"}},
+    {"sprite", {".sprite.json"}},
 };
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
@@ -337,6 +346,196 @@ TEST_F(Fonts, TheMiniGameFontTableReachesTheSameFiles) {
         fs::path link = FontFolder("ViewGroup_MiniGame") / name;
         ASSERT_TRUE(fs::exists(link));
         EXPECT_TRUE(fs::equivalent(link, FontFolder("ViewGroup_Puzzle") / name));
+    }
+}
+
+// Art: the pack step draws each SVG with librsvg into a PNG at the size its
+// description declares, and the runtime reads that PNG.
+class Art : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::InstallWidgets();
+        _previousRoot = Loader().Root();
+    }
+    void TearDown() override { Loader().SetRoot(_previousRoot); }
+
+    static Platform::ResourceLoader& Loader() { return Platform::ResourceLoader::Process(); }
+
+private:
+    fs::path _previousRoot;
+};
+
+TEST_F(Art, TheGradientTheOpacityAndTheStrokeComeOutWhereTheSvgPutsThem) {
+    const fs::path testPack = KIRO_TEST_PACK_ROOT;
+    EXPECT_FALSE(fs::exists(testPack / "R/Art/Swatch.svg"));
+    Loader().SetRoot(testPack);
+    auto sprite = Loader().Load<Platform::SpriteResource>("R/Art/Swatch");
+    ASSERT_TRUE(sprite);
+    // The description travelled beside the picture.
+    EXPECT_EQ(sprite->Value->Pivot, (Platform::Vec2{0.5f, 0}));
+    EXPECT_EQ(sprite->Value->Border, (Platform::SpriteBorder{2, 3, 4, 5}));
+    const auto& texture = *sprite->Value->SourceTexture;
+    ASSERT_EQ(texture.Width(), 100);
+    ASSERT_EQ(texture.Height(), 40);
+
+    using PlatformTesting::Near;
+    const Platform::Rgba8 clear{0, 0, 0, 0}, yellow{255, 255, 0, 255};
+    struct Probe {
+        int X, Y;
+        Platform::Rgba8 Expected;
+        const char* What;
+    };
+    const Probe probes[] = {
+        // The gradient runs red to blue over x 0..60, through purple, top to bottom alike.
+        {0, 2, {255, 0, 0, 255}, "the gradient's red end"},
+        {0, 37, {255, 0, 0, 255}, "the gradient's red end"},
+        {59, 20, {0, 0, 255, 255}, "the gradient's blue end"},
+        {29, 20, {128, 0, 128, 255}, "the gradient's middle"},
+        {65, 8, clear, "the gap after the gradient"},
+        // A group at half opacity is drawn whole, then faded: its overlap is no denser than the rest.
+        {75, 8, {0, 255, 0, 128}, "the half-opaque group"},
+        {85, 8, {0, 255, 0, 128}, "the overlap inside the half-opaque group"},
+        {95, 8, {0, 255, 0, 128}, "the half-opaque group"},
+        // The frame's 4-unit stroke is centred on its outline x 76..92, y 24..36.
+        {73, 30, clear, "just outside the stroke's left band"},
+        {74, 30, yellow, "the stroke's left band"},
+        {77, 30, yellow, "the stroke's left band"},
+        {78, 30, clear, "inside the unfilled frame"},
+        {84, 21, clear, "just above the stroke's top band"},
+        {84, 22, yellow, "the stroke's top band"},
+        {84, 25, yellow, "the stroke's top band"},
+        {84, 30, clear, "inside the unfilled frame"},
+        {93, 37, yellow, "the stroke's lower right corner"},
+        {94, 30, clear, "just outside the stroke's right band"},
+    };
+    for (const Probe& probe : probes) {
+        const Platform::Rgba8 got = texture.PixelAt(probe.X, probe.Y);
+        const std::string where = std::string(probe.What) + " at (" + std::to_string(probe.X) + ", " +
+                                  std::to_string(probe.Y) + ")";
+        // A transparent pixel may keep any colour.
+        if (probe.Expected.A == 0)
+            EXPECT_LE(got.A, 4) << where;
+        else
+            EXPECT_TRUE(Near(got, probe.Expected, 4)) << where;
+    }
+}
+
+// Runs the pack step on one picture and its description; the exit code and what it said.
+struct StepResult {
+    int Code = -1;
+    std::string Output;
+    bool MadePng = false;
+};
+
+StepResult DrawOne(const std::string& svg, const std::string& description) {
+    PlatformTesting::TempFolder folder;
+    folder.Write("Art.svg", svg);
+    folder.Write("Art.sprite.json", description);
+    const fs::path png = folder.Path() / "out" / "Art.png";
+    const std::string command = std::string("'") + KIRO_CMAKE_COMMAND + "' -DKIRO_PACK_RASTERISE='" +
+                                (folder.Path() / "Art.svg").string() + "' -DKIRO_PACK_DESCRIPTION='" +
+                                (folder.Path() / "Art.sprite.json").string() + "' -DKIRO_PACK_PNG='" +
+                                png.string() + "' -DKIRO_RSVG_CONVERT='" + KIRO_RSVG_CONVERT + "' -P '" +
+                                KIRO_RESOURCE_PACK_SCRIPT + "' 2>&1";
+    StepResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) result.Output += buffer.data();
+    // CMake wraps its messages; the test reads them as one line.
+    std::replace(result.Output.begin(), result.Output.end(), '\n', ' ');
+    result.Output.erase(std::unique(result.Output.begin(), result.Output.end(),
+                                    [](char a, char b) { return a == ' ' && b == ' '; }),
+                        result.Output.end());
+    const int status = pclose(pipe);
+    result.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.MadePng = fs::exists(png);
+    EXPECT_FALSE(fs::exists(png.string() + ".partial"));
+    return result;
+}
+
+TEST(ArtCheck, ThePackStepRefusesWhatTheSubsetForbidsAndSizesThatDisagree) {
+    const std::string open =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)";
+    const std::string sized = R"({"size": [20, 10]})";
+    const std::string dot = R"(<rect width="4" height="4" fill="#FDC523"/>)";
+    struct Case {
+        const char* Name;
+        std::string Svg, Description;
+        const char* Says;  // nothing: the picture is drawn
+    };
+    const Case cases[] = {
+        {"within the subset", open + dot + "</svg>", sized, nullptr},
+        {"a comment may name anything", open + "<!-- was <text>, now paths; <use> none -->" + dot + "</svg>",
+         sized, nullptr},
+        {"px, a .0 and a shifted viewBox origin",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="20px" height="10" viewBox="-10 -5 20.0 10">)" +
+             dot + "</svg>",
+         sized, nullptr},
+        {"text", open + R"(<text x="0" y="8">Hi</text></svg>)", sized,
+         "<text> is outside the art's SVG subset"},
+        {"filter", open + R"(<filter id="f"><feGaussianBlur stdDeviation="1"/></filter></svg>)", sized,
+         "<filter> is outside"},
+        {"mask", open + R"(<mask id="m">)" + dot + "</mask></svg>", sized, "<mask> is outside"},
+        {"clip path", open + R"(<clipPath id="c">)" + dot + "</clipPath></svg>", sized,
+         "<clipPath> is outside"},
+        {"pattern", open + R"(<pattern id="p" width="2" height="2"/></svg>)", sized, "<pattern> is outside"},
+        {"use", open + dot + R"(<use href="#a"/></svg>)", sized, "<use> is outside"},
+        {"style sheet", open + "<style>rect { fill: red }</style>" + dot + "</svg>", sized,
+         "<style> is outside"},
+        {"inline CSS", open + R"(<rect width="4" height="4" style="fill:red"/></svg>)", sized,
+         "the attribute style is outside"},
+        {"four gradient stops",
+         open + R"(<linearGradient id="g"><stop offset="0"/><stop offset="0.3"/><stop offset="0.6"/>)" +
+             R"(<stop offset="1"/></linearGradient></svg>)",
+         sized, "has 4 stops"},
+        {"picture smaller than declared",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)" + dot +
+             "</svg>",
+         sized, "is 10 x 10 but"},
+        {"viewBox of another size",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 40 20">)" + dot +
+             "</svg>",
+         sized, "the viewBox is 40 x 20 but the picture is 20 x 10"},
+        {"no viewBox", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)" + dot + "</svg>",
+         sized, "has no viewBox"},
+        {"relative width",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="10" viewBox="0 0 20 10">)" + dot +
+             "</svg>",
+         sized, "width \"100%\" is not a whole number of pixels"},
+        {"not well-formed", open + "<rect></svg>", sized, "rsvg-convert failed"},
+        {"no declared size", open + dot + "</svg>", R"({"pivot": [0.5, 0.5]})", "needs \"size\""},
+        {"fractional declared size", open + dot + "</svg>", R"({"size": [20.5, 10]})", "whole pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const StepResult result = DrawOne(c.Svg, c.Description);
+        if (!c.Says) {
+            EXPECT_EQ(result.Code, 0) << result.Output;
+            EXPECT_TRUE(result.MadePng);
+        } else {
+            EXPECT_NE(result.Code, 0);
+            EXPECT_NE(result.Output.find(c.Says), std::string::npos) << result.Output;
+            EXPECT_FALSE(result.MadePng);
+        }
+    }
+}
+
+// Every sprite of the built pack loads through the runtime's reader, which holds
+// its texture to the declared size; no SVG reaches the pack.
+TEST_F(Art, EverySpriteOfThePackLoadsAndNoSvgIsPacked) {
+    Loader().SetRoot(PackRoot);
+    const std::string suffix = ".sprite.json";
+    for (const auto& entry : fs::recursive_directory_iterator(PackRoot / "R")) {
+        const std::string file = entry.path().string();
+        EXPECT_NE(entry.path().extension(), ".svg") << file;
+        if (file.size() <= suffix.size() ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string path = fs::relative(entry.path(), PackRoot).string();
+        EXPECT_TRUE(Loader().Load(std::string_view(path).substr(0, path.size() - suffix.size()),
+                                  Platform::ResourceKind::Sprite))
+            << path;
     }
 }
 

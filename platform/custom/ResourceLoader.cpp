@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemplate[] = {".template.json"};
 constexpr std::string_view kJson[] = {".json"};
-constexpr std::string_view kTexture[] = {".png", ".svg"};
+constexpr std::string_view kTexture[] = {".png"};
 constexpr std::string_view kSprite[] = {".sprite.json"};
 constexpr std::string_view kAudioClip[] = {".wav"};
 constexpr std::string_view kFont[] = {".ttf", ".ttc", ".otf"};

@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool HoldsPack(const fs::path& folder) {
-    std::error_code error;
-    return fs::is_directory(folder, error) && fs::is_directory(folder / "R", error);
-}
-
 std::optional<fs::path> NonEmpty(const std::optional<fs::path>& value) {
     if (!value || value->empty()) return std::nullopt;
     return value;
@@ -35,6 +30,11 @@ fs::path Settled(const fs::path& folder) {
 }
 
 }  // namespace
+
+bool HoldsResourcePack(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error) && fs::is_directory(folder / "R", error);
+}
 
 std::vector<fs::path> ResourceRootCandidates(const ResourceRootSources& sources) {
     std::vector<fs::path> candidates;
@@ -52,7 +52,7 @@ fs::path ResolveResourceRoot(const ResourceRootSources& sources) {
     // The user named these; saying nothing when they are ignored would leave
     // them wondering why their folder has no effect.
     auto warnIfMissing = [](const std::optional<fs::path>& given, const char* origin) {
-        if (auto value = NonEmpty(given); value && !HoldsPack(*value))
+        if (auto value = NonEmpty(given); value && !HoldsResourcePack(*value))
             Log(LogSeverity::Warning, "Resource folder " + value->string() + " (" + origin +
                                           ") holds no R/ folder; looking further.");
     };
@@ -61,7 +61,7 @@ fs::path ResolveResourceRoot(const ResourceRootSources& sources) {
 
     auto candidates = ResourceRootCandidates(sources);
     for (const auto& candidate : candidates)
-        if (HoldsPack(candidate)) return Settled(candidate);
+        if (HoldsResourcePack(candidate)) return Settled(candidate);
     if (candidates.empty()) {
         Log(LogSeverity::Warning, "No resource pack folder is known; every resource will be missing.");
         return {};

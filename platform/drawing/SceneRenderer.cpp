@@ -43,10 +43,14 @@ void SceneRenderer::RenderFrame() {
     BuildDrawList(scene);
     ++_frames;
     if (!_target) return;
-    if (const SceneCamera* camera = SceneCamera::Main(scene))
-        _target->SetBackgroundColor(camera->BackgroundColor());
-    _target->Render(_list, _camera);
+    DrawLastFrame(*_target);
     if (PresentAfterRender) _target->Present();
+}
+
+void SceneRenderer::DrawLastFrame(IRenderTarget& target) const {
+    if (const SceneCamera* camera = SceneCamera::Main(Scene::Active()))
+        target.SetBackgroundColor(camera->BackgroundColor());
+    target.Render(_list, _camera);
 }
 
 void SceneRenderer::Attach(FrameDriver& driver) {

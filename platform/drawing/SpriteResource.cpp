@@ -1,5 +1,6 @@
 #include "platform/interface/SpriteResource.h"
 
+#include "platform/interface/JsonNumbers.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/TextureResource.h"
 
@@ -29,6 +30,7 @@ std::shared_ptr<SpriteResource> SpriteResource::Parse(const std::string& path, c
     float pivot[2] = {0.5f, 0.5f};
     float border[4] = {0, 0, 0, 0};
     float pixelsPerUnit = 1;
+    int32_t size[2] = {0, 0};
     for (const auto& [key, value] : document.items()) {
         bool ok = true;
         if (key == "texture") {
@@ -43,6 +45,9 @@ std::shared_ptr<SpriteResource> SpriteResource::Parse(const std::string& path, c
         } else if (key == "pixelsPerUnit") {
             ok = value.is_number() && value.get<float>() > 0;
             if (ok) pixelsPerUnit = value.get<float>();
+        } else if (key == "size") {
+            ok = value.is_array() && value.size() == 2;
+            for (size_t i = 0; ok && i < 2; ++i) ok = ReadJsonInt32(value[i], size[i]) && size[i] > 0;
         } else {
             error = "unknown member \"" + key + "\"";
             return nullptr;
@@ -59,6 +64,11 @@ std::shared_ptr<SpriteResource> SpriteResource::Parse(const std::string& path, c
         return nullptr;
     }
     const int width = texture->Value->Width(), height = texture->Value->Height();
+    if (size[0] > 0 && (size[0] != width || size[1] != height)) {
+        error = "the texture is " + std::to_string(width) + " x " + std::to_string(height) +
+                ", not the declared " + std::to_string(size[0]) + " x " + std::to_string(size[1]);
+        return nullptr;
+    }
     RectI area{0, 0, width, height};
     if (hasRect) {
         area = {static_cast<int>(rect[0]), static_cast<int>(rect[1]), static_cast<int>(rect[2]),

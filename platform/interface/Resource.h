@@ -10,7 +10,7 @@ namespace Platform {
 // read as another:
 //   Template            .template.json   a scene tree (see Template.h)
 //   Json                .json            any JSON document
-//   Texture             .png, .svg
+//   Texture             .png
 //   Sprite              .sprite.json     a texture region with its pivot
 //   AudioClip           .wav
 //   Font                .ttf, .ttc, .otf

@@ -18,6 +18,9 @@ struct ResourceRootSources {
     std::filesystem::path BuiltIn;                     // the pack of the build tree; empty when none
 };
 
+// A folder holding a resource pack: a folder with "R/" inside.
+bool HoldsResourcePack(const std::filesystem::path& folder);
+
 // The folders to try, in order: the override, the environment value,
 // <exe dir>/resources, <exe dir>/../share/brewvale/resources, the built-in one.
 // Absent or empty sources are left out.

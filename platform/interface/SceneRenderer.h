@@ -34,6 +34,9 @@ public:
     void BuildDrawList(const Scene& scene);
     // Builds the list of the active scene and draws it to the target.
     void RenderFrame();
+    // Draws the last frame's list into another target as well (a screenshot
+    // of a window's frame at canvas size), with the main camera's background.
+    void DrawLastFrame(IRenderTarget& target) const;
 
     const DrawList& LastDrawList() const { return _list; }
     const OrthographicCamera& LastCamera() const { return _camera; }

@@ -20,10 +20,12 @@ class ResourceLoader;
 //     "rect": [x, y, width, height],  pixels from the texture's top-left; default all of it
 //     "pivot": [0.5, 0.5],            normalised, from the rect's lower left
 //     "border": [l, b, r, t],         nine-slice borders in pixels; default none
-//     "pixelsPerUnit": 1 }
+//     "pixelsPerUnit": 1,
+//     "size": [width, height] }       the texture's size in pixels; required beside
+//                                     an SVG, which the pack draws at this size
 // Any other member is an error and the sprite does not load, nor does one
-// whose texture is missing or whose rect lies outside it. The sprite's Name
-// is its resource path.
+// whose texture is missing, is not the declared size, or does not hold the
+// rect. The sprite's Name is its resource path.
 class SpriteResource final : public Resource {
 public:
     static constexpr ResourceKind StaticKind = ResourceKind::Sprite;

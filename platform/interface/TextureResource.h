@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-// A texture of the resource pack (".png", ".svg" at its own size), as the resource loader hands it out.
+// A texture of the resource pack (".png"), as the resource loader hands it out.
 class TextureResource final : public Resource {
 public:
     static constexpr ResourceKind StaticKind = ResourceKind::Texture;

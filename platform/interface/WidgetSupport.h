@@ -8,7 +8,7 @@ class ResourceLoader;
 
 // Makes the widgets and renderers available to the resource pack, to
 // templates and to the frame:
-//   - the readers of textures (".png", ".svg"), sprites (".sprite.json", see
+//   - the readers of textures (".png"), sprites (".sprite.json", see
 //     SpriteResource.h), fonts (".ttf", ".ttc" with its ".face", see
 //     FontResource.h) and materials (".material.json", see Material.h);
 //   - the components by the names templates use: "Canvas", "CanvasGroup",

@@ -130,17 +130,22 @@ TEST_F(ResourceLoaderTest, KindsWithoutAReaderGiveNothingUntilOneIsInstalled) {
 
 TEST_F(ResourceLoaderTest, ExtensionsOfAKindAreTriedInOrder) {
     std::vector<std::string> seen;
-    // This reader refuses every file, so each candidate is tried.
-    Loader.SetReader(ResourceKind::Texture, [&](const std::string&, const std::filesystem::path& file) {
+    // These readers refuse every file, so each candidate is tried.
+    auto refuse = [&](const std::string&, const std::filesystem::path& file) {
         seen.push_back(file.extension().string());
         return std::shared_ptr<Resource>();
-    });
-    Folder.Write("R/Art/Both.png", "");
-    Folder.Write("R/Art/Both.svg", "");
+    };
+    Loader.SetReader(ResourceKind::Font, refuse);
+    Loader.SetReader(ResourceKind::Texture, refuse);
+    Folder.Write("R/Fonts/Both.ttf", "");
+    Folder.Write("R/Fonts/Both.ttc", "");
+    Folder.Write("R/Fonts/Collection.ttc", "");
+    // The pack draws SVG art into PNG, so a vector file is no texture.
     Folder.Write("R/Art/Vector.svg", "");
-    EXPECT_FALSE(Loader.Load("R/Art/Both", ResourceKind::Texture));
+    EXPECT_FALSE(Loader.Load("R/Fonts/Both", ResourceKind::Font));
+    EXPECT_FALSE(Loader.Load("R/Fonts/Collection", ResourceKind::Font));
     EXPECT_FALSE(Loader.Load("R/Art/Vector", ResourceKind::Texture));
-    EXPECT_EQ(seen, (std::vector<std::string>{".png", ".svg", ".svg"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{".ttf", ".ttc", ".ttc"}));
 }
 
 TEST_F(ResourceLoaderTest, ChangingTheRootForgetsWhatWasLoaded) {

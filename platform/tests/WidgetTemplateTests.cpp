@@ -176,6 +176,10 @@ TEST_F(WidgetPackTest, SpriteFilesNameARegionOfATexture) {
     Pack("R/Sheets/Icons.sprite.json", R"({})");  // the texture of the same path, whole
     Pack("R/Sheets/Stray.sprite.json", R"({"rect": [0, 0, 8, 8], "colour": 1})");
     Pack("R/Sheets/Outside.sprite.json", R"({"texture": "R/Sheets/Icons", "rect": [60, 0, 8, 8]})");
+    // A declared size holds the texture to it: art drawn at another size would be cut or stretched.
+    Pack("R/Sheets/Sized.sprite.json", R"({"texture": "R/Sheets/Icons", "size": [64, 32]})");
+    Pack("R/Sheets/Missized.sprite.json", R"({"texture": "R/Sheets/Icons", "size": [32, 64]})");
+    Pack("R/Sheets/Fractional.sprite.json", R"({"texture": "R/Sheets/Icons", "size": [64.5, 32]})");
     ResourceLoader& loader = ResourceLoader::Process();
 
     auto coin = loader.Load<SpriteResource>("R/Sheets/Coin");
@@ -193,10 +197,15 @@ TEST_F(WidgetPackTest, SpriteFilesNameARegionOfATexture) {
 
     EXPECT_FALSE(loader.Load(std::string_view("R/Sheets/Stray"), ResourceKind::Sprite));
     EXPECT_FALSE(loader.Load(std::string_view("R/Sheets/Outside"), ResourceKind::Sprite));
+    EXPECT_TRUE(loader.Load(std::string_view("R/Sheets/Sized"), ResourceKind::Sprite));
+    EXPECT_FALSE(loader.Load(std::string_view("R/Sheets/Missized"), ResourceKind::Sprite));
+    EXPECT_FALSE(loader.Load(std::string_view("R/Sheets/Fractional"), ResourceKind::Sprite));
     const std::vector<std::string> errors = Errors();
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("unknown member \"colour\""), std::string::npos);
     EXPECT_NE(errors[1].find("outside the 64 x 32 texture"), std::string::npos);
+    EXPECT_NE(errors[2].find("the texture is 64 x 32, not the declared 32 x 64"), std::string::npos);
+    EXPECT_NE(errors[3].find("member \"size\" has the wrong form"), std::string::npos);
 
     // A native size is the sprite's pixels over its pixels per unit.
     UIImage* image = Box(MakeCanvas("Canvas"), "Coin", {100, 100}, {0, 0})->AddComponent<UIImage>();

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 
-#include "apps/runner/RunnerOptions.h"
 #include "base/interface/Localization.h"
-#include "platform/interface/PreferenceStore.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/SystemServices.h"
 
 namespace Platform {
 class IAudioBackend;
 class IDeviceClock;
+class IPreferenceStore;
 }  // namespace Platform
 
 namespace Brewvale {
@@ -36,25 +34,5 @@ private:
     Platform::ISystemServices* _previousSystem;
     Kiro::K::KiroSystem::Localization _previousLanguage;
 };
-
-// The run's preference store: the file the options or the environment name (in
-// a window also the user's default file), else one in memory.
-class PreferenceFile {
-public:
-    PreferenceFile(const RunnerOptions& options, bool headless);
-    Platform::IPreferenceStore* Store();
-
-private:
-    std::unique_ptr<Platform::FilePreferenceStore> _file;
-    Platform::MemoryPreferenceStore _memory;
-};
-
-// Readers, widgets, animation and the executable's assemblies: once per process.
-void InstallRuntime();
-// Starts the game in the active scene (until the game exists: the app layer and the demo scene).
-void StartGame();
-
-// The game in a desktop window; 1 with a clear message when no window can be opened.
-int RunWindow(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace Brewvale

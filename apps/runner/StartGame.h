@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brewvale {
+
+// Starts the game in the active scene (until the game exists: the app layer and the demo scene).
+void StartGame();
+
+}  // namespace Brewvale
