@@ -8,9 +8,9 @@
 
 #include "base/interface/EnumSystem.h"
 #include "platform/interface/FontResource.h"
-#include "platform/interface/ResourceLoader.h"
 #include "platform/interface/UILayout.h"
 #include "platform/interface/UIText.h"
+#include "resources/generated/ViewGroup_Puzzle.h"
 #include "view/interface/UILabelControl.h"
 #include "view/tests/ViewWidgetFixture.h"
 
@@ -257,13 +257,17 @@ TEST_F(LabelTest, AutoSizeIsReadFromTheTemplateByName) {
 // Korean labels get NanumGothicExtraBold, every other language NotoSansKRBlack,
 // both from the pack; a label is re-fonted only when it holds another font.
 TEST_F(LabelTest, LabelsTakeTheFontOfTheCurrentLanguage) {
-    auto packed = [](const char* row) {
-        auto font = Platform::ResourceLoader::Process().Load<Platform::FontResource>(
-            std::string("R/ViewGroup_Puzzle/Collection/Fonts_Collection/") + row);
+    using Row = K::R::ViewGroup_Puzzle::Fonts::E;
+    auto packed = [](Row row, const char* path) {
+        auto font = std::dynamic_pointer_cast<Platform::FontResource>(
+            ViewGroup_Puzzle__Fonts_Extention::GetFont(row));
+        EXPECT_TRUE(font && font->Path() == path);
         return font ? font->Value : nullptr;
     };
-    const auto korean = packed("NanumGothicExtraBold");
-    const auto others = packed("NotoSansKRBlack");
+    const auto korean = packed(Row::NanumGothicExtraBold,
+                               "R/ViewGroup_Puzzle/Collection/Fonts_Collection/NanumGothicExtraBold");
+    const auto others =
+        packed(Row::NotoSansKRBlack, "R/ViewGroup_Puzzle/Collection/Fonts_Collection/NotoSansKRBlack");
     ASSERT_TRUE(korean && others);
     struct Case {
         Localization language;
