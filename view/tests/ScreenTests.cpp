@@ -6,6 +6,9 @@
 
 #include "app/interface/AppProcess.h"
 #include "base/interface/EnumSystem.h"
+#include "platform/interface/ResourceLoader.h"
+#include "platform/interface/UIText.h"
+#include "view/interface/UILabelControl.h"
 #include "view/tests/ViewFixture.h"
 
 namespace {
@@ -217,6 +220,35 @@ TEST_F(EarlyScreenTest, ScreensMadeEarlyJoinTheRegistryAndShowOnceReady) {
     // The registry knows it: a spawn of its kind reuses it.
     pause->CC_Undisplay(false, false);
     EXPECT_EQ(Screen(Registry().Spawn()->Popup()->PausePopup()), pause);
+}
+
+// A screen's labels take the font of the current language when it is shown,
+// once per change of language.
+TEST_F(ViewTest, LabelsAreFontedOncePerLanguage) {
+    using K::KiroSystem::Localization;
+    using View::Contol::UILabelControl;
+    Platform::ResourceLoader::Process().SetRoot(KIRO_PACK_ROOT);
+    const K::KiroSystem::Localization previous = KiroSystem::EnumSystem::FocusLocalization;
+    TestShell* screen = Platform::GameObject::Create("Screen")->AddComponent<TestShell>();
+    Platform::GameObject* text = Platform::GameObject::Create("Score", &screen->Owner());
+    Platform::UIText* widget = text->AddComponent<Platform::UIText>();
+    screen->Labels = {text->AddComponent<UILabelControl>(), nullptr};
+    const std::shared_ptr<Platform::Font> korean = UILabelControl::GetFont(Localization::KR);
+    const std::shared_ptr<Platform::Font> others = UILabelControl::GetFont(Localization::US);
+    ASSERT_TRUE(korean && others && korean != others);
+
+    KiroSystem::EnumSystem::FocusLocalization = Localization::KR;
+    screen->EnsureFont();
+    EXPECT_EQ(widget->GetFont(), korean);
+    widget->SetFont(others);
+    screen->EnsureFont();
+    EXPECT_EQ(widget->GetFont(), others);
+    EXPECT_EQ(screen->Localization(), Localization::KR);
+    KiroSystem::EnumSystem::FocusLocalization = Localization::JP;
+    widget->SetFont(korean);
+    screen->EnsureFont();
+    EXPECT_EQ(widget->GetFont(), others);
+    KiroSystem::EnumSystem::FocusLocalization = previous;
 }
 
 // A hand-written half that lacks the screen's bases is reported by name.

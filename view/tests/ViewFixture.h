@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ public:
 
     int Spawns = 0;
     std::vector<std::any> Parameters;
+    std::vector<Label*> Labels;
+
+    std::span<Label* const> GetUILabelControls() override { return Labels; }
 
     bool IsInit() override { return _passive != nullptr && _passive->IsInit(); }
     View::ViewGroupOverride ViewGroupOverride() override {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/interface/Input.h"
+#include "view/interface/ViewSpriteEffect.h"
 #include "view/interface/ViewView_Custom.h"
 #include "view/tests/ViewFixture.h"
 
@@ -100,6 +101,10 @@ TEST_F(ViewStartTest, StartUpMakesOrFindsItsServices) {
     EXPECT_EQ(SS::View::View_->Owner().Parent(), SS::Inner::App::BehaviorRoot());
     EXPECT_EQ(SS::View::ViewGroup->Owner().Name(), "ViewViewGroup");
     EXPECT_TRUE(SS::View::ViewGroup->CanUpdate());
+    EXPECT_TRUE(SS::SpriteEffect::Spawn);
+    ASSERT_TRUE(SS::Inner::View::ViewSpriteEffect);
+    EXPECT_EQ(SS::Inner::View::ViewSpriteEffect.Behaviour()->Owner().Parent(),
+              SS::Inner::App::BehaviorRoot());
 
     // A second start finds the objects it made and makes nothing more.
     Platform::GameObject* root = SS::View::View_->Owner().Parent();
