@@ -2,11 +2,13 @@
 
 #include <any>
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "app/interface/AppProcess.h"
 #include "base/interface/EnumSystem.h"
 #include "platform/interface/ResourceLoader.h"
+#include "platform/interface/Trace.h"
 #include "platform/interface/UIText.h"
 #include "view/interface/UILabelControl.h"
 #include "view/tests/ViewFixture.h"
@@ -190,6 +192,23 @@ TEST_F(ScreenTest, WaitingForAStateEndsAtItOrAfterSixHundredFrames) {
     EXPECT_TRUE(Platform::Routines().IsRunning(never->coroutine));
     Step();
     EXPECT_FALSE(Platform::Routines().IsRunning(never->coroutine));
+}
+
+// The run's trace tells each spawn with its kind and identifier, each show and
+// hide with the screen's object, and each popup put on the stack.
+TEST_F(ScreenTest, SpawnsShowsHidesAndPopupsAreTraced) {
+    std::ostringstream trace;
+    Platform::ProcessTrace().SetOutput(&trace);
+    const View::ViewGroupId title = Spawn(Kind::GameTitle);
+    ScheduleInFrame([] { Registry().Spawn()->Popup()->PausePopup(); });
+    Step();
+    Popups().DestoryFront();
+    Registry().DestoryViewGroup(title);
+    Platform::ProcessTrace().SetOutput(nullptr);
+    EXPECT_EQ(trace.str(),
+              "3 view-spawn GameTitle 1\n3 view-show GameTitle__VG\n4 view-spawn PausePopup 2\n"
+              "4 popup-add PausePopup__VG\n4 view-show PausePopup__VG\n4 view-hide PausePopup__VG\n"
+              "4 view-hide GameTitle__VG\n");
 }
 
 // A screen whose template is copied before view start-up joins the registry

@@ -15,17 +15,16 @@
 #include "app/interface/AppKiroMgr.h"
 #include "app/interface/CustomHalf.h"
 #include "app/interface/IDynamicCompileCode.h"
-#include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/AssemblyRegistry.h"
 #include "platform/interface/ComponentRegistry.h"
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
+#include "platform/interface/ResourceLoader.h"
 #include "platform/interface/Routine.h"
 #include "platform/interface/SceneCamera.h"
 #include "platform/interface/TemplateProperties.h"
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIImage.h"
-#include "platform/interface/WidgetSupport.h"
 #include "resources/generated/RPassive.h"
 #include "view/interface/IViewGroup.h"
 #include "view/interface/InfoSystem.h"
@@ -38,6 +37,7 @@
 #include "view/interface/ViewTableNames.h"
 #include "view/interface/ViewView.h"
 #include "view/interface/ViewViewGroup.h"
+#include "view/tests/ViewWidgetFixture.h"
 
 namespace Kiro::Testing {
 
@@ -177,21 +177,19 @@ inline constexpr TestScreen kTestScreens[] = {
     {"PausePopup", 1, View::ViewDepth::Popup, View::ViewGroupCategory::Popup},
 };
 
-// The view layer on top of the app layer in a fresh scene: the view assemblies
-// and the test shell registered, the nine test screen templates stored in the
-// catalogue's folder (the same every case, so the catalogue's cache of the
-// first case serves the rest), the view layer's state emptied around each case.
-class ViewTest : public AppRuntimeTest {
+// The screens on top of the widgets' fixture: the test shell and its halves
+// registered, the nine test screen templates stored in the catalogue's folder
+// of the case (the same every case, so that the catalogue's cache of the first
+// case serves the rest), which is the resource root, and a main camera.
+class ViewTest : public ViewWidgetTest {
 protected:
     void SetUp() override {
-        AppRuntimeTest::SetUp();
-        View::ResetProcessState();
+        ViewWidgetTest::SetUp();
+        Platform::ResourceLoader::Process().SetRoot(Resources.Path());
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
         Generated::RegisterRPassive(registry);
-        View::RegisterViewAssemblies(registry);
         for (const TestScreen& screen : kTestScreens)
             View::ViewGroup::RegisterScreenCustomHalf<TestScreenHalf>(registry, screen.Name);
-        Platform::InstallWidgets();
         Platform::ComponentRegistry::Process().Register<TestShell>("Kiro.Testing.TestShell");
         for (const TestScreen& screen : kTestScreens) StoreScreen(screen);
         TestShell::Flags.clear();
@@ -201,8 +199,7 @@ protected:
     }
     void TearDown() override {
         for (Platform::FrameDriver::HookId id : _hooks) Platform::FrameDriver::Process().RemoveHook(id);
-        AppRuntimeTest::TearDown();
-        View::ResetProcessState();
+        ViewWidgetTest::TearDown();
     }
 
     // Runs the action once, in the next frame, after its update: where the game's
