@@ -241,6 +241,55 @@ TEST_F(EarlyScreenTest, ScreensMadeEarlyJoinTheRegistryAndShowOnceReady) {
     EXPECT_EQ(Screen(Registry().Spawn()->Popup()->PausePopup()), pause);
 }
 
+// A wait for a state that does not come logs every frame after the thousandth.
+TEST_F(ScreenTest, AWaitForAStateThatDoesNotComeKeepsLogging) {
+    TestShell* title = Screen(Spawn(Kind::GameTitle));
+    TakeDevErrors();
+    auto waiting = SS::App::Process->KiroStartCoroutine(title->CC_WaitState(State::ShowToUnShow));
+    Step(999);
+    EXPECT_TRUE(TakeDevErrors().empty());
+    Step(2);
+    const std::string line =
+        "GameTitle__VG의 ViewGroupState가 ShowToUnShow이 되려고 너무 많이 기다리고 있다. 현재 = Show";
+    EXPECT_EQ(TakeDevErrors(), (std::vector<std::string>{line, line}));
+    title->SetViewGroupState(State::ShowToUnShow);
+    Step(2);
+    EXPECT_FALSE(Platform::Routines().IsRunning(waiting->coroutine));
+    EXPECT_TRUE(TakeDevErrors().empty());
+}
+
+// The framework components' halves of the wrong kind are reported by name.
+TEST_F(ViewTest, AComponentsHalfOfTheWrongKindIsReported) {
+    class Lacking final : public KiroSystem::Object {};
+    KiroSystem::LoadedAssembly replacement("ComponentReplacement");
+    auto lacking = [&](const App::SplitClass& split) {
+        replacement.AddType<Lacking>(split.CustomClassName());
+        return std::string(split.CustomClassName());
+    };
+    lacking(View::ViewView::Split);
+    lacking(View::ViewViewGroup::Split);
+    lacking(View::ViewGroupModuleControl::Split);
+    lacking(View::ViewGroupPopupControl::Split);
+    EXPECT_EQ(App::PassiveHalf<View::ViewView>().LoadCustomCode(nullptr, &replacement, nullptr), nullptr);
+    EXPECT_EQ(View::ViewViewGroup_Passive().LoadCustomCode(nullptr, &replacement, nullptr), nullptr);
+    EXPECT_EQ(App::PassiveHalf<View::ViewGroupModuleControl>().LoadCustomCode(nullptr, &replacement, nullptr),
+              nullptr);
+    EXPECT_EQ(App::PassiveHalf<View::ViewGroupPopupControl>().LoadCustomCode(nullptr, &replacement, nullptr),
+              nullptr);
+    EXPECT_EQ(
+        DevErrors(),
+        (std::vector<std::string>{
+            "Kiro.View.ViewView_Custom은 IViewViewCustom, IDynamicCompileCode를 를 상속 받아야 한다.",
+            "Kiro.View.ViewViewGroup_Custom은 IViewViewGroupCustom, IDynamicCompileCode를 를 상속 받아야 "
+            "한다.",
+            "Kiro.View.ViewGroupModuleControl_Custom은 IViewGroupModuleControlCustom, IDynamicCompileCode를 "
+            "를 "
+            "상속 받아야 한다.",
+            "Kiro.View.ViewGroupPopupControl_Custom은 IViewGroupPopupControlCustom, IDynamicCompileCode를 를 "
+            "상속 받아야 한다.",
+        }));
+}
+
 // A screen's labels take the font of the current language when it is shown,
 // once per change of language.
 TEST_F(ViewTest, LabelsAreFontedOncePerLanguage) {
