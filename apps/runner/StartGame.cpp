@@ -2,14 +2,14 @@
 
 #include "app/interface/AppInit.h"
 #include "apps/runner/DemoScene.h"
-#include "apps/runner/InstallRuntime.h"
+#include "apps/runner/AllLayers.h"
 #include "apps/runner/VisibleDemo.h"
 #include "platform/interface/GameObject.h"
 
 namespace Brewvale {
 
 void StartGame() {
-    InstallRuntime();
+    RegisterAllAssemblies();
     // The first step of the game's start-up: the app layer, from the preference and
     // the locale of the environment.
     Kiro::SS::Inner::Init::AppInit::Init();
