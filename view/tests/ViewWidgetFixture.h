@@ -15,6 +15,7 @@
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIEventSystem.h"
 #include "platform/interface/WidgetSupport.h"
+#include "view/interface/ProcessState.h"
 #include "view/interface/ViewAssemblies.h"
 #include "view/interface/ViewWidgets.h"
 
