@@ -10,7 +10,8 @@
 namespace Brewvale {
 
 RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
-                   Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot, bool reportLinks) {
+                   Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot,
+                   bool reportLinks) {
     ResetAllProcessState();
     Platform::ResourceLoader::Process().SetRoot(resourceRoot);
     Platform::Scene::SetActive(&_scene);

@@ -51,8 +51,12 @@ uint64_t ProcessSeed() {
     return *s_processSeed;
 }
 
-void SetProcessSeed(uint64_t seed) { s_processSeed = seed; }
+void SetProcessSeed(uint64_t seed) {
+    s_processSeed = seed;
+}
 
-void ClearProcessSeed() { s_processSeed.reset(); }
+void ClearProcessSeed() {
+    s_processSeed.reset();
+}
 
 }  // namespace Platform
