@@ -9,7 +9,7 @@
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/Scene.h"
-#include "view/interface/ViewTableNames.h"
+#include "view/generated/ViewTables.h"
 
 namespace Kiro::View {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/interface/GameObject.h"
 #include "platform/interface/TemplateProperties.h"
 #include "platform/interface/Trace.h"
+#include "view/generated/ViewTables.h"
 #include "view/interface/SSView.h"
-#include "view/interface/ViewTableNames.h"
 #include "view/interface/ViewView.h"
 
 namespace Kiro::View {

@@ -6,10 +6,10 @@
 #include "platform/interface/Scene.h"
 #include "platform/interface/Template.h"
 #include "platform/interface/Trace.h"
+#include "view/generated/ViewTables.h"
 #include "view/interface/SSView.h"
 #include "view/interface/ViewGroupModuleControl.h"
 #include "view/interface/ViewGroupPopupControl.h"
-#include "view/interface/ViewTableNames.h"
 
 namespace Kiro::View {
 namespace {
