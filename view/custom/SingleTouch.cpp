@@ -9,8 +9,8 @@ namespace Kiro::View {
 Platform::Vector2 PointerScreenPosition() {
     const ScreenPixels screen = CurrentScreenPixels();
     const Platform::Vector2 canvas = Platform::Input::PointerPosition();
-    return {canvas.X * static_cast<float>(screen.Width) / Platform::kCanvasWidth,
-            canvas.Y * static_cast<float>(screen.Height) / Platform::kCanvasHeight};
+    return {canvas.X * static_cast<float>(screen.Width) / Platform::DesignCanvasWidth,
+            canvas.Y * static_cast<float>(screen.Height) / Platform::DesignCanvasHeight};
 }
 
 bool SingleTouch::IsTouching() {
