@@ -1,0 +1,7 @@
+#include "game/interface/ProcessState.h"
+
+namespace Kiro::Game {
+
+void ResetProcessState() {}
+
+}  // namespace Kiro::Game
