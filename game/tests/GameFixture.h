@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/AssemblyRegistry.h"
+#include "game/interface/Game.h"
 #include "game/interface/GameAssemblies.h"
 #include "game/interface/ProcessState.h"
 #include "gamecore/interface/GameCoreAssemblies.h"
@@ -28,9 +30,12 @@ protected:
         GameCore::RegisterGameCoreAssemblies(registry);
         View::RegisterViewAssemblies(registry);
         Game::RegisterGameAssemblies(registry);
-        Platform::SetRewardedAds(&Ads);
-        Platform::SetAnalytics(&Analytics);
-        Platform::SetGameServices(&Services);
+        _ads = std::make_unique<Platform::LocalRewardedAds>();
+        _analytics = std::make_unique<Platform::LocalAnalytics>();
+        _services = std::make_unique<Platform::LocalGameServices>();
+        Platform::SetRewardedAds(_ads.get());
+        Platform::SetAnalytics(_analytics.get());
+        Platform::SetGameServices(_services.get());
     }
 
     // The scene goes first, while the holders and the stand-ins still stand.
@@ -39,6 +44,24 @@ protected:
         Game::ResetProcessState();
         View::ResetProcessState();
         AppRuntimeTest::TearDown();
+        _ads.reset();
+        _analytics.reset();
+        _services.reset();
+    }
+
+    // A case that runs several starts in turn begins each afresh: a new scene, an empty preference store and
+    // log, new stand-ins.
+    void Restart() {
+        TearDown();
+        Prefs.DeleteAll();
+        DevLog.Entries.clear();
+        SetUp();
+    }
+
+    // The app layer's start-up, then the game's managers, as the game's start-up chain makes them.
+    void StartManagers() {
+        StartApp();
+        SS::Inner::Init::GameInit::Init();
     }
 
     std::vector<std::string> DevLines(LogLevel level) const {
@@ -49,9 +72,14 @@ protected:
         return out;
     }
 
-    Platform::LocalRewardedAds Ads;
-    Platform::LocalAnalytics Analytics;
-    Platform::LocalGameServices Services;
+    Platform::LocalRewardedAds& Ads() { return *_ads; }
+    Platform::LocalAnalytics& Analytics() { return *_analytics; }
+    Platform::LocalGameServices& Services() { return *_services; }
+
+private:
+    std::unique_ptr<Platform::LocalRewardedAds> _ads;
+    std::unique_ptr<Platform::LocalAnalytics> _analytics;
+    std::unique_ptr<Platform::LocalGameServices> _services;
 };
 
 }  // namespace Kiro::Testing

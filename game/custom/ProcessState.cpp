@@ -1,7 +1,0 @@
-#include "game/interface/ProcessState.h"
-
-namespace Kiro::Game {
-
-void ResetProcessState() {}
-
-}  // namespace Kiro::Game
