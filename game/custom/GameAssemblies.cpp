@@ -4,19 +4,34 @@
 
 #include "app/interface/PassiveHalf.h"
 #include "base/interface/AssemblyRegistry.h"
-#include "game/interface/FirebaseAnalytics.h"
+#include "game/interface/AdsFaceBook_Custom.h"
+#include "game/interface/AdsGoogle_Custom.h"
+#include "game/interface/AdsKiroMgr_Custom.h"
+#include "game/interface/AdsUnity_Custom.h"
 #include "game/interface/FirebaseAnalytics_Custom.h"
+#include "game/interface/GameServiceKiroMgr_Custom.h"
 #include "platform/interface/ComponentRegistry.h"
 
 namespace Kiro::Game {
+namespace {
+
+// Both halves of a manager, and the component by its short name so that a stored template may carry it.
+template <class X, class Half>
+void RegisterManager(KiroSystem::AssemblyRegistry& registry) {
+    App::RegisterPassiveHalf<X>(registry);
+    App::RegisterCustomHalf<X, Half>(registry);
+    Platform::ComponentRegistry::Process().Register<X>(std::string(X::Split.ShortName()));
+}
+
+}  // namespace
 
 void RegisterGameAssemblies(KiroSystem::AssemblyRegistry& registry) {
-    App::RegisterPassiveHalf<FirebaseAnalytics>(registry);
-    App::RegisterCustomHalf<FirebaseAnalytics, FirebaseAnalytics_Custom>(registry);
-
-    // By their short names, so that a stored template may carry them.
-    Platform::ComponentRegistry& components = Platform::ComponentRegistry::Process();
-    components.Register<FirebaseAnalytics>(std::string(FirebaseAnalytics::Split.ShortName()));
+    RegisterManager<AdsKiroMgr, AdsKiroMgr_Custom>(registry);
+    RegisterManager<AdsGoogle, AdsGoogle_Custom>(registry);
+    RegisterManager<AdsFaceBook, AdsFaceBook_Custom>(registry);
+    RegisterManager<AdsUnity, AdsUnity_Custom>(registry);
+    RegisterManager<GameServiceKiroMgr, GameServiceKiroMgr_Custom>(registry);
+    RegisterManager<FirebaseAnalytics, FirebaseAnalytics_Custom>(registry);
 }
 
 }  // namespace Kiro::Game

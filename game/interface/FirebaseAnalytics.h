@@ -8,6 +8,7 @@
 #include "app/interface/SplitComponent.h"
 #include "app/interface/SplitContracts.h"
 #include "base/interface/AssemblyRegistry.h"
+#include "gamecore/generated/GameCoreTables.h"
 
 namespace Kiro::Game {
 
@@ -65,6 +66,10 @@ public:
 
     void Kiro_Start() { ForwardInner().Kiro_Start(); }
 };
+
+// Sends the event named after a row of the game's statistics through SS::Game::Analytics, without
+// parameters; nothing while there is no analytics manager.
+void SendStatistic(K::GameCore::MiniGameStatistics::E statistic);
 
 using FirebaseAnalytics_Passive = App::PassiveHalf<FirebaseAnalytics>;
 using FirebaseAnalyticsCreator = App::Creator<FirebaseAnalytics>;

@@ -3,6 +3,8 @@
 #include "app/interface/BehaviourRef.h"
 
 namespace Kiro::Game {
+class AdsKiroMgr;
+class GameServiceKiroMgr;
 class FirebaseAnalytics;
 void ResetProcessState();
 }  // namespace Kiro::Game
@@ -16,6 +18,8 @@ class Game {
 public:
     Game() = delete;
 
+    static ::Kiro::App::BehaviourRef<::Kiro::Game::AdsKiroMgr> AdsMgr;
+    static ::Kiro::App::BehaviourRef<::Kiro::Game::GameServiceKiroMgr> Service;
     static ::Kiro::App::BehaviourRef<::Kiro::Game::FirebaseAnalytics> Analytics;
 
 private:
@@ -27,9 +31,9 @@ private:
 
 namespace Kiro::SS::Inner::Init {
 
-// The last step of the game's start-up: makes (or finds) the game's managers and stores each in SS::Game:
-// the analytics manager. Each is bound to its halves before the next is made; each initialises later, in the
-// first frame the app manager allows.
+// The last step of the game's start-up: makes (or finds) the game's managers in this order and stores each
+// in SS::Game: the advertisement manager, the game-services manager, the analytics manager. Each is bound to
+// its halves before the next is made; each initialises later, in the first frame the app manager allows.
 class GameInit {
 public:
     GameInit() = delete;
