@@ -7,8 +7,8 @@ namespace Brewvale {
 void ResetAllProcessState();
 
 // Registers everything of every layer the executable links, once per process (a second call adds nothing):
-// the platform's component types, readers and frame hooks, then the assemblies of the app layer and the
-// resource catalogue.
+// the platform's component types, readers and frame hooks, then the assemblies of the app layer, the
+// resource catalogue, the game core, the view layer and the game.
 void RegisterAllAssemblies();
 
 }  // namespace Brewvale

@@ -10,7 +10,8 @@
 namespace Brewvale {
 
 RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
-                   Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot, bool reportLinks) {
+                   Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot,
+                   bool reportLinks, ServiceStandIns& services) {
     ResetAllProcessState();
     Platform::ResourceLoader::Process().SetRoot(resourceRoot);
     Platform::Scene::SetActive(&_scene);
@@ -18,6 +19,7 @@ RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Pl
     Platform::SetPreferences(prefs);
     Platform::SetAudio(audio);
     Platform::SetSystemServices(&_system);
+    services.Install();
     Platform::ProcessTrace().SetOutput(traceOut);
     // Links are reported, never opened, in a headless run.
     if (reportLinks)
