@@ -82,12 +82,10 @@ void BM_LocalizedText_HeldLanguage_Long(benchmark::State& state) {
     KiroSystem::EnumSystem::FocusLocalization = K::KiroSystem::Localization::KR;
     using K::App::LangTutorialMiniGame;
     LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule);
-    Measure(
-        state,
-        [] {
-            benchmark::DoNotOptimize(
-                LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule));
-        });
+    Measure(state, [] {
+        benchmark::DoNotOptimize(
+            LangTutorialMiniGame_Extention::Localization(LangTutorialMiniGame::E::Tuto_BrewvaleRule));
+    });
 }
 BENCHMARK(BM_LocalizedText_HeldLanguage_Long);
 

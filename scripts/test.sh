@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole suite under the
-# default preset and under the sanitizers.
+# Installs what is missing, checks the formatting, then builds and runs the
+# whole suite under the default preset and under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+echo "== format"
+bash scripts/check-format.sh
 jobs=$(nproc)
 for preset in default asan; do
   echo "== preset $preset"

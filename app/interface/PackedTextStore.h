@@ -74,7 +74,8 @@ private:
         std::vector<std::string>& slot = _decoded[static_cast<size_t>(localization)];
         if (slot.empty()) {
             slot.reserve(decoded.size());
-            for (std::optional<std::string>& text : decoded) slot.push_back(text ? std::move(*text) : std::string());
+            for (std::optional<std::string>& text : decoded)
+                slot.push_back(text ? std::move(*text) : std::string());
         }
         s_Localizations = &slot;
         s_LoadedLocalization = localization;

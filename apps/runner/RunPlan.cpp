@@ -34,7 +34,8 @@ std::optional<RunPlan> PlanRun(const RunnerOptions& options, std::ostream& err) 
     }
     if (!usable) return std::nullopt;
     plan.ResourceRoot = Platform::ResolveResourceRoot(
-        options.ResourcesPath.empty() ? std::nullopt : std::optional<std::string_view>(options.ResourcesPath));
+        options.ResourcesPath.empty() ? std::nullopt
+                                      : std::optional<std::string_view>(options.ResourcesPath));
     return plan;
 }
 

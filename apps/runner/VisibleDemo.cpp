@@ -44,7 +44,8 @@ GameObject* Box(GameObject& parent, const std::string& name, Vector2 centre, Vec
     return object;
 }
 
-Platform::UIImage* Panel(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size, Color color) {
+Platform::UIImage* Panel(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size,
+                         Color color) {
     auto* image = Box(parent, name, centre, size)->AddComponent<Platform::UIImage>();
     image->SetColor(color);
     return image;
@@ -62,7 +63,9 @@ Platform::UIText* Label(GameObject& parent, const std::string& name, Vector2 cen
 }
 
 // The text of a row of the game's noun table in the current language.
-std::string Noun(Kiro::K::App::LangNoun::E row) { return Kiro::LangNoun_Extention::Localization(row); }
+std::string Noun(Kiro::K::App::LangNoun::E row) {
+    return Kiro::LangNoun_Extention::Localization(row);
+}
 
 // Moves its slider back and forth, one sweep every two seconds.
 class SliderSweep final : public Platform::Component {
@@ -84,7 +87,8 @@ public:
         TraceEvent("click", Name(), ++_clicks);
         if (!_source) {
             _source = Platform::Audio().CreateSource();
-            auto sound = Kiro::MiniGameSounds__SFX_Extention::GetSound(Kiro::K::R::MiniGameSounds::SFX::E::EnableBtn);
+            auto sound =
+                Kiro::MiniGameSounds__SFX_Extention::GetSound(Kiro::K::R::MiniGameSounds::SFX::E::EnableBtn);
             if (sound) _source->SetClip(sound->Clip());
         }
         _source->Play();
@@ -108,10 +112,14 @@ public:
 
 Platform::TextLanguage TextLanguageOf(Kiro::K::KiroSystem::Localization language) {
     switch (language) {
-        case Kiro::K::KiroSystem::Localization::KR: return Platform::TextLanguage::Korean;
-        case Kiro::K::KiroSystem::Localization::JP: return Platform::TextLanguage::Japanese;
-        case Kiro::K::KiroSystem::Localization::TW: return Platform::TextLanguage::TraditionalChinese;
-        default: return Platform::TextLanguage::English;
+        case Kiro::K::KiroSystem::Localization::KR:
+            return Platform::TextLanguage::Korean;
+        case Kiro::K::KiroSystem::Localization::JP:
+            return Platform::TextLanguage::Japanese;
+        case Kiro::K::KiroSystem::Localization::TW:
+            return Platform::TextLanguage::TraditionalChinese;
+        default:
+            return Platform::TextLanguage::English;
     }
 }
 
@@ -124,7 +132,8 @@ void AddVisibleDemo(GameObject& canvas) {
     canvas.AddComponent<Platform::UICanvas>();
 
     const Color ink = Color::FromRgba32(0xF4ECDCFF);
-    Panel(canvas, "Background", {315, 560}, {630, 1120}, Color::FromRgba32(0x2B1D3AFF))->SetRaycastTarget(false);
+    Panel(canvas, "Background", {315, 560}, {630, 1120}, Color::FromRgba32(0x2B1D3AFF))
+        ->SetRaycastTarget(false);
     Label(canvas, "Headline", {315, 1040}, {600, 80}, Noun(LangNoun::E::Options), 56, ink);
 
     // One label per language, each in the font of its language.
@@ -138,9 +147,8 @@ void AddVisibleDemo(GameObject& canvas) {
                           {LangNoun::E::ChineseTraditional, Platform::TextLanguage::TraditionalChinese}};
     float y = 930;
     for (const Line& line : lines) {
-        Platform::UIText* label =
-            Label(canvas, "Language" + std::to_string(static_cast<int>(line.Language)), {315, y}, {560, 60},
-                  Noun(line.Row), 40, ink);
+        Platform::UIText* label = Label(canvas, "Language" + std::to_string(static_cast<int>(line.Language)),
+                                        {315, y}, {560, 60}, Noun(line.Row), 40, ink);
         label->SetFont(Platform::LanguageFonts::FontFor(line.Language));
         y -= 70;
     }

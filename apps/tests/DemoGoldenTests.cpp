@@ -13,8 +13,8 @@
 
 #include "apps/runner/Main.h"
 #include "platform/interface/Image.h"
-#include "platform/testing/ImageCompare.h"
 #include "platform/interface/PreferenceStore.h"
+#include "platform/testing/ImageCompare.h"
 
 namespace {
 

@@ -22,12 +22,13 @@
 #include <vector>
 
 #include "platform/interface/AudioClip.h"
+#include "platform/interface/PlatformInstall.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/SpriteResource.h"
 #include "platform/interface/WavWriter.h"
-#include "platform/interface/WidgetSupport.h"
-#include "platform/tests/TempFolder.h"
 #include "platform/testing/ImageCompare.h"
+#include "platform/tests/TempFolder.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
 #include "resources/interface/ResourcesAssemblies.h"
@@ -355,15 +356,12 @@ TEST_F(Fonts, TheMiniGameFontTableReachesTheSameFiles) {
 class Art : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::InstallWidgets();
-        _previousRoot = Loader().Root();
+        Platform::ResetProcessState();
+        Platform::InstallPlatform();
     }
-    void TearDown() override { Loader().SetRoot(_previousRoot); }
+    void TearDown() override { Platform::ResetProcessState(); }
 
     static Platform::ResourceLoader& Loader() { return Platform::ResourceLoader::Process(); }
-
-private:
-    fs::path _previousRoot;
 };
 
 TEST_F(Art, TheGradientTheOpacityAndTheStrokeComeOutWhereTheSvgPutsThem) {

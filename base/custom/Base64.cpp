@@ -50,7 +50,8 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) ThrowMalformed("its length is not a multiple of four");
     size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+    if (!text.empty() && text.back() == '=')
+        padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
 
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3);

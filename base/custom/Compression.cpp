@@ -102,7 +102,8 @@ std::vector<uint8_t> Compression::Decompress(std::span<const uint8_t> bytes) con
             throw InvalidDataException("The packed data ends before the end of its stream.");
         }
         if (rc == Z_MEM_ERROR) throw std::bad_alloc();
-        throw InvalidDataException("The packed data is not a valid DEFLATE stream: " + ZlibMessage(stream, rc));
+        throw InvalidDataException("The packed data is not a valid DEFLATE stream: " +
+                                   ZlibMessage(stream, rc));
     }
     out.resize(produced);
     return out;

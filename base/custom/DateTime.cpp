@@ -37,8 +37,8 @@ int64_t TimeTicks(int hour, int minute, int second, int millisecond) {
         millisecond > 999) {
         throw ArgumentOutOfRangeException("hour, minute, second or millisecond is out of range");
     }
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-           millisecond * TimeSpan::TicksPerMillisecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 }  // namespace
@@ -57,11 +57,17 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    DateTimeKind kind)
     : DateTime(DateTicks(year, month, day) + TimeTicks(hour, minute, second, millisecond), kind) {}
 
-int DateTime::Year() const { return static_cast<int>(CalendarDate(_ticks).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDate(_ticks).year());
+}
 
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).month())); }
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).month()));
+}
 
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).day())); }
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).day()));
+}
 
 int DateTime::DayOfYear() const {
     const int64_t firstOfYear = DateTicks(Year(), 1, 1);
@@ -82,29 +88,42 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 }
 
 DateTime DateTime::AddScaled(double value, int64_t ticksPerUnit) const {
-    const double millis = value * static_cast<double>(ticksPerUnit / TimeSpan::TicksPerMillisecond) +
-                          (value >= 0 ? 0.5 : -0.5);
-    if (!(std::fabs(millis) < kMaxMillis)) throw ArgumentOutOfRangeException("the result is outside the calendar");
+    const double millis =
+        value * static_cast<double>(ticksPerUnit / TimeSpan::TicksPerMillisecond) + (value >= 0 ? 0.5 : -0.5);
+    if (!(std::fabs(millis) < kMaxMillis))
+        throw ArgumentOutOfRangeException("the result is outside the calendar");
     return AddTicks(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime DateTime::AddMilliseconds(double ms) const { return AddScaled(ms, TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double seconds) const { return AddScaled(seconds, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMinutes(double minutes) const { return AddScaled(minutes, TimeSpan::TicksPerMinute); }
-DateTime DateTime::AddHours(double hours) const { return AddScaled(hours, TimeSpan::TicksPerHour); }
-DateTime DateTime::AddDays(double days) const { return AddScaled(days, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddMilliseconds(double ms) const {
+    return AddScaled(ms, TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double seconds) const {
+    return AddScaled(seconds, TimeSpan::TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddScaled(minutes, TimeSpan::TicksPerMinute);
+}
+DateTime DateTime::AddHours(double hours) const {
+    return AddScaled(hours, TimeSpan::TicksPerHour);
+}
+DateTime DateTime::AddDays(double days) const {
+    return AddScaled(days, TimeSpan::TicksPerDay);
+}
 
 std::string DateTime::ToString() const {
     char text[40];
     const int fraction = static_cast<int>(_ticks % TimeSpan::TicksPerSecond);
-    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(),
-                               Minute(), Second());
+    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(),
+                               Hour(), Minute(), Second());
     if (fraction != 0) length += std::snprintf(text + length, sizeof text - length, ".%07d", fraction);
     std::string result(text, static_cast<size_t>(length));
     if (_kind == DateTimeKind::Utc) result += 'Z';
     return result;
 }
 
-std::ostream& operator<<(std::ostream& out, DateTime value) { return out << value.ToString(); }
+std::ostream& operator<<(std::ostream& out, DateTime value) {
+    return out << value.ToString();
+}
 
 }  // namespace Kiro::KiroSystem

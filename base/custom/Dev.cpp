@@ -12,9 +12,12 @@ ILogSink* s_sink = &s_defaultSink;
 
 std::string_view EnumName(LogLevel level) {
     switch (level) {
-        case LogLevel::Error: return "Error";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Info: return "Info";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Info:
+            return "Info";
     }
     return "Unknown";
 }
@@ -27,9 +30,13 @@ void StderrLogSink::Write(LogLevel level, std::string_view message) {
 }
 
 ScopedLogSink::ScopedLogSink(ILogSink& sink) : _previous(Dev::SetSink(&sink)) {}
-ScopedLogSink::~ScopedLogSink() { Dev::SetSink(_previous); }
+ScopedLogSink::~ScopedLogSink() {
+    Dev::SetSink(_previous);
+}
 
-ILogSink& Dev::Sink() { return *s_sink; }
+ILogSink& Dev::Sink() {
+    return *s_sink;
+}
 
 ILogSink* Dev::SetSink(ILogSink* sink) {
     ILogSink* previous = s_sink;
@@ -37,7 +44,9 @@ ILogSink* Dev::SetSink(ILogSink* sink) {
     return previous;
 }
 
-void Dev::Write(LogLevel level, std::string_view message) { s_sink->Write(level, message); }
+void Dev::Write(LogLevel level, std::string_view message) {
+    s_sink->Write(level, message);
+}
 
 void Dev::WriteFormatted(LogLevel level, std::string_view format, std::initializer_list<FormatArg> args) {
     s_sink->Write(level, FormatComposite(format, args));

@@ -57,7 +57,8 @@ void EnumSystem::DecompressAndGetTexts(K::KiroSystem::Localization localization,
                                        std::vector<std::optional<std::string>>& localizations) {
     auto index = static_cast<int64_t>(localization);
     if (index < 0 || index >= static_cast<int64_t>(compresseBytes.size())) {
-        throw IndexOutOfRangeException("The language " + std::to_string(index) + " is not in the text table.");
+        throw IndexOutOfRangeException("The language " + std::to_string(index) +
+                                       " is not in the text table.");
     }
     std::span<const uint8_t> packed = compresseBytes[static_cast<size_t>(index)];
     if (packed.empty()) return;

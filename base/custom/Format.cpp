@@ -93,11 +93,13 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
     bool isInteger = _kind == Kind::Signed || _kind == Kind::Unsigned;
     bool isNumber = isInteger || _kind == Kind::Real || _kind == Kind::Single;
     auto asDouble = [&] {
-        return _kind == Kind::Signed ? static_cast<double>(_signed)
+        return _kind == Kind::Signed     ? static_cast<double>(_signed)
                : _kind == Kind::Unsigned ? static_cast<double>(_unsigned)
                                          : _real;
     };
-    auto integerText = [&] { return _kind == Kind::Signed ? std::to_string(_signed) : std::to_string(_unsigned); };
+    auto integerText = [&] {
+        return _kind == Kind::Signed ? std::to_string(_signed) : std::to_string(_unsigned);
+    };
 
     if (!spec.empty() && isNumber) {
         switch (kind) {
@@ -125,8 +127,8 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
                 char buf[32];
                 bool lower = spec[0] == 'x';
                 std::snprintf(buf, sizeof buf, lower ? "%llx" : "%llX",
-                              static_cast<unsigned long long>(_kind == Kind::Signed ? static_cast<uint64_t>(_signed)
-                                                                                    : _unsigned));
+                              static_cast<unsigned long long>(
+                                  _kind == Kind::Signed ? static_cast<uint64_t>(_signed) : _unsigned));
                 std::string digits = buf;
                 size_t width = static_cast<size_t>(ParsePrecision(spec, 0));
                 if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
@@ -138,12 +140,22 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         }
     }
     switch (_kind) {
-        case Kind::Text: out += _text; break;
-        case Kind::Boolean: out += _signed ? "True" : "False"; break;
+        case Kind::Text:
+            out += _text;
+            break;
+        case Kind::Boolean:
+            out += _signed ? "True" : "False";
+            break;
         case Kind::Signed:
-        case Kind::Unsigned: out += integerText(); break;
-        case Kind::Single: out += ShortestText(static_cast<float>(_real)); break;
-        case Kind::Real: out += ShortestText(_real); break;
+        case Kind::Unsigned:
+            out += integerText();
+            break;
+        case Kind::Single:
+            out += ShortestText(static_cast<float>(_real));
+            break;
+        case Kind::Real:
+            out += ShortestText(_real);
+            break;
     }
 }
 
@@ -151,7 +163,9 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
     std::string out;
     out.reserve(format.size() + 16 * args.size());
     size_t i = 0;
-    auto fail = [&] { throw FormatException("Input string was not in a correct format: " + std::string(format)); };
+    auto fail = [&] {
+        throw FormatException("Input string was not in a correct format: " + std::string(format));
+    };
     while (i < format.size()) {
         char c = format[i];
         if (c == '}') {
@@ -193,8 +207,10 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
         auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), index);
         if (body.empty() || ec != std::errc() || p != body.data() + body.size()) fail();
         if (index >= args.size())
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of "
-                                  "the argument list: " + std::string(format));
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list: " +
+                std::string(format));
         std::string piece;
         args[index].AppendTo(piece, spec);
         size_t pad = static_cast<size_t>(width < 0 ? -width : width);

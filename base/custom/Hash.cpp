@@ -105,7 +105,8 @@ std::array<uint8_t, 16> Hash::Inner::PureHash(const char* text) {
 
 T::Hash32::Hash32(int32_t hash, const char* text, int32_t begin, int32_t count)
     : HashValue{KiroSystem::Hash::Compute32(hash, text, begin, count), {}} {
-    if (text == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (text == nullptr)
+        throw NullReferenceException("Object reference not set to an instance of an object.");
     std::u16string units = Utf8ToUtf16(text);
     if (begin < 0 || count < 0 || static_cast<int64_t>(begin) + count > static_cast<int64_t>(units.size()))
         throw ArgumentOutOfRangeException("Index and length must refer to a location within the string.");

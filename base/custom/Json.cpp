@@ -50,7 +50,9 @@ std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
 
 // The text of a file by its byte-order mark; UTF-8 when it has none.
 std::string DecodeFileText(std::string bytes) {
-    auto starts = [&](std::string_view mark) { return std::string_view(bytes).substr(0, mark.size()) == mark; };
+    auto starts = [&](std::string_view mark) {
+        return std::string_view(bytes).substr(0, mark.size()) == mark;
+    };
     if (starts("\xEF\xBB\xBF")) return bytes.substr(3);
     if (starts("\xFF\xFE")) return Utf16BytesToUtf8(std::string_view(bytes).substr(2), false);
     if (starts("\xFE\xFF")) return Utf16BytesToUtf8(std::string_view(bytes).substr(2), true);
@@ -70,7 +72,8 @@ void SortObject(Token& object) {
     std::vector<std::pair<std::string, Token>> items;
     items.reserve(members.size());
     for (auto& [name, value] : members) items.emplace_back(name, std::move(value));
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     members.clear();
     for (auto& [name, value] : items) {
         Token& added = members.emplace(std::move(name), std::move(value)).first->second;
@@ -121,7 +124,8 @@ void CheckSortable(const Token& array) {
         }
         if (f == SortFamily::Null) continue;
         if (family != SortFamily::Null && f != family) {
-            throw InvalidOperationException("Failed to compare two elements in the array: values of different kinds.");
+            throw InvalidOperationException(
+                "Failed to compare two elements in the array: values of different kinds.");
         }
         family = f;
     }
@@ -147,7 +151,9 @@ Json::Token Json::ParseFromPath(const std::filesystem::path& path) const {
     return Parse(DecodeFileText(ReadWholeFile(path)));
 }
 
-Json::Token Json::ToObject(std::string_view json) const { return ParseAny(json); }
+Json::Token Json::ToObject(std::string_view json) const {
+    return ParseAny(json);
+}
 
 void Json::Sort(Token& token) const {
     if (token.is_object()) {
@@ -155,13 +161,14 @@ void Json::Sort(Token& token) const {
     } else if (token.is_array()) {
         SortArray(token);
     } else {
-        throw InvalidCastException(std::string("Only an object or an array can be sorted, not ") + token.type_name() +
-                                   ".");
+        throw InvalidCastException(std::string("Only an object or an array can be sorted, not ") +
+                                   token.type_name() + ".");
     }
 }
 
 std::vector<std::string> Json::GetKeys(const Token& object) const {
-    if (!object.is_object()) throw InvalidCastException(std::string("Not a JSON object but ") + object.type_name() + ".");
+    if (!object.is_object())
+        throw InvalidCastException(std::string("Not a JSON object but ") + object.type_name() + ".");
     std::vector<std::string> keys;
     keys.reserve(object.size());
     for (const auto& [name, value] : object.items()) keys.push_back(name);
@@ -177,7 +184,8 @@ std::string Json::Write(const Token& token, bool isIndent) {
 }
 
 void Json::ThrowJsonError(const nlohmann::json::exception& error) {
-    if (dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr || error.id == kInvalidUtf8OnWrite) {
+    if (dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr ||
+        error.id == kInvalidUtf8OnWrite) {
         throw FormatException(error.what());
     }
     if (dynamic_cast<const nlohmann::json::invalid_iterator*>(&error) != nullptr) {
@@ -193,7 +201,8 @@ std::string Json::ToJsonThroughContract(IJsonSource& source, Object* self, bool 
 }
 
 std::string Json::ToJsonErased(Object& obj, bool isIndent) {
-    if (auto* source = dynamic_cast<IJsonSource*>(&obj)) return ToJsonThroughContract(*source, &obj, isIndent);
+    if (auto* source = dynamic_cast<IJsonSource*>(&obj))
+        return ToJsonThroughContract(*source, &obj, isIndent);
     throw NotSupportedException("The object has no JSON form: it implements no JSON source.");
 }
 

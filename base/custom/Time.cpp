@@ -7,7 +7,9 @@
 namespace Kiro::KiroSystem {
 namespace {
 
-int32_t DeviceOffsetMinutes() { return ::Platform::DeviceClock().UtcOffsetMinutes(); }
+int32_t DeviceOffsetMinutes() {
+    return ::Platform::DeviceClock().UtcOffsetMinutes();
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ DateTime Time::UtcNow() const {
 
 DateTime Time::Now() const {
     const DateTime utc(::Platform::DeviceClock().UtcNowTicks(), DateTimeKind::Utc);
-    return DateTime::SpecifyKind(utc.AddMinutes(DeviceOffsetMinutes()), DateTimeKind::Local).AddHours(AddHour);
+    return DateTime::SpecifyKind(utc.AddMinutes(DeviceOffsetMinutes()), DateTimeKind::Local)
+        .AddHours(AddHour);
 }
 
 int32_t Time::UtcLocalTimeDifHour() const {
@@ -68,7 +71,9 @@ bool Time::IsMonthPassed(DateTime previous, DateTime current) const {
     return a.Month() != b.Month();
 }
 
-float Time::DeltaTime(K::TimeType /*type*/) const { return ::Platform::Frame().DeltaTime(); }
+float Time::DeltaTime(K::TimeType /*type*/) const {
+    return ::Platform::Frame().DeltaTime();
+}
 
 void Time::SetTimeScale(float scale) {
     s_TimeScale = scale;

@@ -18,7 +18,9 @@ int32_t WrapMul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -43,7 +45,8 @@ bool ParseInt32(std::string_view part, int32_t& value) {
 }  // namespace
 
 Version::Version(int32_t main, int32_t sub, int32_t debug)
-    : MainVersion(Math::Clamp(main, 0, 99)), SubVersion(Math::Clamp(sub, 0, 999)),
+    : MainVersion(Math::Clamp(main, 0, 99)),
+      SubVersion(Math::Clamp(sub, 0, 999)),
       DebugVersion(Math::Clamp(debug, 0, 999)) {}
 
 Version::Version(int32_t displayNumber)
@@ -57,7 +60,8 @@ int32_t Version::DisplayByNumber(int32_t addMainVersion) const {
 }
 
 std::string Version::DisplayByText(int32_t addMainVersion) const {
-    return FormatComposite("{0}.{1:D3}.{2:D3}", {WrapAdd(MainVersion, addMainVersion), SubVersion, DebugVersion});
+    return FormatComposite("{0}.{1:D3}.{2:D3}",
+                           {WrapAdd(MainVersion, addMainVersion), SubVersion, DebugVersion});
 }
 
 std::string Version::DisplayByAssetBundle() const {

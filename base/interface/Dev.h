@@ -47,7 +47,8 @@ public:
 
 private:
     static void Write(LogLevel level, std::string_view message);
-    static void WriteFormatted(LogLevel level, std::string_view format, std::initializer_list<FormatArg> args);
+    static void WriteFormatted(LogLevel level, std::string_view format,
+                               std::initializer_list<FormatArg> args);
 };
 
 class DevExtention {

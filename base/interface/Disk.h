@@ -11,9 +11,11 @@ namespace Kiro {
 namespace K::KiroSystem {
 
 // Storage roots named by the file operations of `KiroSystem::IO`.
+// clang-format off
 #define KIRO_IO_FOLDER(X)                                                                             \
     X(None, -1) X(DataFolder, 0) X(StreamAsset, 1) X(EditorUserFolder, 2) X(AssetFolder, 3)           \
     X(ThirdPartyBackUpRoot, 4) X(Disk, 5) X(EditorFolder, 6) X(APKFolder, 7)
+// clang-format on
 enum class IOFolder : int32_t { KIRO_IO_FOLDER(KIRO_ENUM_MEMBER) };
 
 // The value's own name; the number for one that is none of the values.

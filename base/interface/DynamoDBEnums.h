@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/interface/EnumNames.h"
+
 // Enumerations and the marker of the cloud table store. The cloud layer builds
 // on the platform layer alone, so everything here lives in this header and
 // needs no library to link.
@@ -17,16 +19,17 @@
 #define KIRO_DYNAMODB_TABLE_SORT_KEY_PURPOSE(X) \
     X(None, -1) X(NoUse, 0) X(ProjectPartition, 1) X(ProjectPartitionSimple, 2)
 
-#define KIRO_ENUM_MEMBER(name, value) name = value,
-#define KIRO_ENUM_CASE(name, value) \
-    case E::name:                   \
+// The members come from EnumNames.h's macro, which needs no library; the names are made here, as the
+// base library's EnumName sources would need linking.
+#define KIRO_DYNAMODB_ENUM_CASE(name, value) \
+    case E::name:                            \
         return #name;
-#define KIRO_DYNAMODB_ENUM(Type, LIST)                                   \
-    enum class Type : int32_t { LIST(KIRO_ENUM_MEMBER) };                \
-    inline std::string_view EnumName(Type value) {                       \
-        using E = Type;                                                  \
-        switch (value) { LIST(KIRO_ENUM_CASE) }                          \
-        return Detail::NumberText(static_cast<int32_t>(value));          \
+#define KIRO_DYNAMODB_ENUM(Type, LIST)                          \
+    enum class Type : int32_t { LIST(KIRO_ENUM_MEMBER) };       \
+    inline std::string_view EnumName(Type value) {              \
+        using E = Type;                                         \
+        switch (value) { LIST(KIRO_DYNAMODB_ENUM_CASE) }        \
+        return Detail::NumberText(static_cast<int32_t>(value)); \
     }
 
 namespace Kiro::DynamoDB {
@@ -61,4 +64,4 @@ public:
 }  // namespace Kiro::DynamoDB
 
 #undef KIRO_DYNAMODB_ENUM
-#undef KIRO_ENUM_CASE
+#undef KIRO_DYNAMODB_ENUM_CASE

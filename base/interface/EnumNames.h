@@ -30,9 +30,9 @@ std::string_view InternedText(std::string text);
     case KiroEnumType::name:             \
         return #name;
 
-#define KIRO_DEFINE_ENUM_NAME(Type, LIST)                                 \
-    std::string_view EnumName(Type value) {                               \
-        using KiroEnumType = Type;                                        \
-        switch (value) { LIST(KIRO_ENUM_NAME_CASE) }                      \
-        return ::Kiro::UnnamedEnumText(static_cast<int64_t>(value));      \
+#define KIRO_DEFINE_ENUM_NAME(Type, LIST)                            \
+    std::string_view EnumName(Type value) {                          \
+        using KiroEnumType = Type;                                   \
+        switch (value) { LIST(KIRO_ENUM_NAME_CASE) }                 \
+        return ::Kiro::UnnamedEnumText(static_cast<int64_t>(value)); \
     }

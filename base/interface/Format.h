@@ -26,8 +26,7 @@ public:
     template <std::signed_integral T>
     FormatArg(T v) : _kind(Kind::Signed), _signed(v) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T v) : _kind(Kind::Unsigned), _unsigned(v) {}
+    requires(!std::same_as<T, bool>) FormatArg(T v) : _kind(Kind::Unsigned), _unsigned(v) {}
     FormatArg(float v) : _kind(Kind::Single), _real(v) {}
     FormatArg(double v) : _kind(Kind::Real), _real(v) {}
     FormatArg(std::string_view v) : _kind(Kind::Text), _text(v) {}
@@ -36,8 +35,7 @@ public:
     FormatArg(const char* v) : _kind(Kind::Text), _text(v ? std::string_view(v) : std::string_view()) {}
     FormatArg(char) = delete;  // ambiguous between a number and a character; convert explicitly
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E v) {
+    requires std::is_enum_v<E> FormatArg(E v) {
         if constexpr (NamedEnum<E>) {
             _kind = Kind::Text;
             _text = EnumName(v);

@@ -25,18 +25,22 @@ public:
     static constexpr uint64_t Multiplier = 0x2AAAAAAAAAAAAB6Full;
 
     static constexpr int64_t MakeHash(std::string_view text, int32_t begin, int32_t length) {
-        return MakeHashOf(Utf16Units(text), [&] { return Utf16Units::Count(text); }, begin, length);
+        return MakeHashOf(
+            Utf16Units(text), [&] { return Utf16Units::Count(text); }, begin, length);
     }
     static constexpr int64_t MakeHash(std::u16string_view text, int32_t begin, int32_t length) {
-        return MakeHashOf(U16Units{text}, [&] { return static_cast<int32_t>(text.size()); }, begin, length);
+        return MakeHashOf(
+            U16Units{text}, [&] { return static_cast<int32_t>(text.size()); }, begin, length);
     }
     static constexpr int64_t MakeHash(const char* text, int32_t begin, int32_t length) {
-        if (text == nullptr) throw NullReferenceException("Object reference not set to an instance of an object.");
+        if (text == nullptr)
+            throw NullReferenceException("Object reference not set to an instance of an object.");
         return MakeHash(std::string_view(text), begin, length);
     }
 
     template <class Text>
-    static constexpr int64_t Compute64(int64_t hash, const Text& text, int32_t begin = 0, int32_t length = 0) {
+    static constexpr int64_t Compute64(int64_t hash, const Text& text, int32_t begin = 0,
+                                       int32_t length = 0) {
         if constexpr (std::is_null_pointer_v<Text>) {
             return hash;
         } else {
@@ -49,12 +53,16 @@ public:
         }
     }
     template <class Text>
-    static constexpr int32_t Compute32(int32_t hash, const Text& text, int32_t begin = 0, int32_t length = 0) {
-        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(Compute64(hash, text, begin, length))));
+    static constexpr int32_t Compute32(int32_t hash, const Text& text, int32_t begin = 0,
+                                       int32_t length = 0) {
+        return static_cast<int32_t>(
+            static_cast<uint32_t>(static_cast<uint64_t>(Compute64(hash, text, begin, length))));
     }
     template <class Text>
-    static constexpr int16_t Compute16(int16_t hash, const Text& text, int32_t begin = 0, int32_t length = 0) {
-        return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(Compute64(hash, text, begin, length))));
+    static constexpr int16_t Compute16(int16_t hash, const Text& text, int32_t begin = 0,
+                                       int32_t length = 0) {
+        return static_cast<int16_t>(
+            static_cast<uint16_t>(static_cast<uint64_t>(Compute64(hash, text, begin, length))));
     }
 
     // Shorthands for the common call: hash 0 over the whole text.
@@ -92,7 +100,8 @@ private:
         int32_t index = 0;
         char16_t unit = 0;
         while (index < end) {
-            if (!units.Next(unit)) throw IndexOutOfRangeException("Index was outside the bounds of the array.");
+            if (!units.Next(unit))
+                throw IndexOutOfRangeException("Index was outside the bounds of the array.");
             if (index >= begin) h = (h + static_cast<uint64_t>(unit)) * Multiplier;
             ++index;
         }
@@ -120,7 +129,8 @@ struct HashValue {
 
 struct Hash16 : HashValue<int16_t> {
     Hash16() = default;
-    Hash16(int16_t hash, std::string_view text) : HashValue{KiroSystem::Hash::Compute16(hash, text), std::string(text)} {}
+    Hash16(int16_t hash, std::string_view text)
+        : HashValue{KiroSystem::Hash::Compute16(hash, text), std::string(text)} {}
     Hash16(std::string_view text) : Hash16(0, text) {}
     Hash16(const char* text) : HashValue{0, {}} {
         if (text) *this = Hash16(std::string_view(text));
@@ -130,7 +140,8 @@ struct Hash16 : HashValue<int16_t> {
 
 struct Hash32 : HashValue<int32_t> {
     Hash32() = default;
-    Hash32(int32_t hash, std::string_view text) : HashValue{KiroSystem::Hash::Compute32(hash, text), std::string(text)} {}
+    Hash32(int32_t hash, std::string_view text)
+        : HashValue{KiroSystem::Hash::Compute32(hash, text), std::string(text)} {}
     // The text is the `count` UTF-16 code units of `text` from `begin`.
     Hash32(int32_t hash, const char* text, int32_t begin, int32_t count);
     Hash32(std::string_view text) : Hash32(0, text) {}
@@ -142,7 +153,8 @@ struct Hash32 : HashValue<int32_t> {
 
 struct Hash64 : HashValue<int64_t> {
     Hash64() = default;
-    Hash64(int64_t hash, std::string_view text) : HashValue{KiroSystem::Hash::Compute64(hash, text), std::string(text)} {}
+    Hash64(int64_t hash, std::string_view text)
+        : HashValue{KiroSystem::Hash::Compute64(hash, text), std::string(text)} {}
     Hash64(std::string_view text) : Hash64(0, text) {}
     Hash64(const char* text) : HashValue{0, {}} {
         if (text) *this = Hash64(std::string_view(text));

@@ -102,10 +102,10 @@ template <class T>
 struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-constexpr bool IsCharacter = std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
-                             std::is_same_v<T, unsigned char> || std::is_same_v<T, wchar_t> ||
-                             std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
-                             std::is_same_v<T, char32_t>;
+constexpr bool IsCharacter =
+    std::is_same_v<T, char> || std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char> ||
+    std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+    std::is_same_v<T, char32_t>;
 
 template <class T>
 constexpr bool IsText = std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view> ||
@@ -138,7 +138,8 @@ template <class T>
 auto Json::ToObject(std::string_view json) const {
     if constexpr (std::is_base_of_v<IJsonSource, T>) {
         static_assert(std::is_base_of_v<Object, T>, "a JSON source is also a KiroSystem::Object");
-        static_assert(std::is_constructible_v<T, DontUseExtern>, "a JSON source has a DontUseExtern constructor");
+        static_assert(std::is_constructible_v<T, DontUseExtern>,
+                      "a JSON source has a DontUseExtern constructor");
         auto obj = std::make_unique<T>(DontUseExtern{});
         IJsonValue* serialiser = obj->Json();
         if (serialiser == nullptr) throw NullReferenceException("The object has no JSON serialiser.");

@@ -31,7 +31,9 @@ struct LogEntry {
 
 class CapturingLogSink final : public ILogSink {
 public:
-    void Write(LogLevel level, std::string_view message) override { Entries.push_back({level, std::string(message)}); }
+    void Write(LogLevel level, std::string_view message) override {
+        Entries.push_back({level, std::string(message)});
+    }
     std::vector<LogEntry> Entries;
 };
 

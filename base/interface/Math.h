@@ -11,8 +11,12 @@ class Math {
 public:
     // The larger of (the smaller of value and max) and min, so min wins when
     // min > max. A NaN in value or max gives NaN, as the platform's Min and Max do.
-    static constexpr int32_t Clamp(int32_t value, int32_t min, int32_t max) { return ClampOf(value, min, max); }
-    static constexpr int64_t Clamp(int64_t value, int64_t min, int64_t max) { return ClampOf(value, min, max); }
+    static constexpr int32_t Clamp(int32_t value, int32_t min, int32_t max) {
+        return ClampOf(value, min, max);
+    }
+    static constexpr int64_t Clamp(int64_t value, int64_t min, int64_t max) {
+        return ClampOf(value, min, max);
+    }
     static float Clamp(float value, float min, float max) { return ClampOf(value, min, max); }
     static double Clamp(double value, double min, double max) { return ClampOf(value, min, max); }
 

@@ -47,7 +47,10 @@ private:
             ++_pos;
             return b0;
         }
-        int extra = b0 >= 0xF0 && b0 <= 0xF4 ? 3 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+        int extra = b0 >= 0xF0 && b0 <= 0xF4  ? 3
+                    : b0 >= 0xE0 && b0 < 0xF0 ? 2
+                    : b0 >= 0xC2 && b0 < 0xE0 ? 1
+                                              : -1;
         if (extra < 0 || _pos + static_cast<size_t>(extra) >= _text.size()) {
             ++_pos;
             return 0xFFFD;

@@ -9,6 +9,7 @@
 // below gives a value's name and number once; the enumeration and its name
 // table are both made from it.
 
+// clang-format off
 #define KIRO_VIEW_DEPTH(X)                                                                                    \
     X(None, -1)                                                                                               \
     X(BelowMain, 0) X(BelowMain_1, 1) X(BelowMain_2, 2) X(BelowMain_3, 3) X(BelowMain_4, 4)                   \
@@ -30,7 +31,7 @@
 #define KIRO_VIEW_CONTROL(X)                                                                          \
     X(None, -1) X(UIPanel, 0) X(UIButton, 1) X(UIImage, 2) X(UILabel, 3) X(UIRawImage, 4) X(UISlider, 5) \
     X(UIInputField, 6) X(FieldImage, 7)
-
+// clang-format on
 
 namespace Kiro::View {
 
@@ -65,10 +66,18 @@ constexpr ViewGroupOverride operator^(ViewGroupOverride a, ViewGroupOverride b) 
 constexpr ViewGroupOverride operator~(ViewGroupOverride a) {
     return static_cast<ViewGroupOverride>(~static_cast<int32_t>(a));
 }
-constexpr ViewGroupOverride& operator|=(ViewGroupOverride& a, ViewGroupOverride b) { return a = a | b; }
-constexpr ViewGroupOverride& operator&=(ViewGroupOverride& a, ViewGroupOverride b) { return a = a & b; }
-constexpr ViewGroupOverride& operator^=(ViewGroupOverride& a, ViewGroupOverride b) { return a = a ^ b; }
+constexpr ViewGroupOverride& operator|=(ViewGroupOverride& a, ViewGroupOverride b) {
+    return a = a | b;
+}
+constexpr ViewGroupOverride& operator&=(ViewGroupOverride& a, ViewGroupOverride b) {
+    return a = a & b;
+}
+constexpr ViewGroupOverride& operator^=(ViewGroupOverride& a, ViewGroupOverride b) {
+    return a = a ^ b;
+}
 // True when every bit of flag is set in value (and always for Nothing).
-constexpr bool HasFlag(ViewGroupOverride value, ViewGroupOverride flag) { return (value & flag) == flag; }
+constexpr bool HasFlag(ViewGroupOverride value, ViewGroupOverride flag) {
+    return (value & flag) == flag;
+}
 
 }  // namespace Kiro::View

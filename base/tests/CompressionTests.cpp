@@ -14,10 +14,16 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
-std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+std::string ToText(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
-Compression& Service() { return Kiro::SS::System::Compression(); }
+Compression& Service() {
+    return Kiro::SS::System::Compression();
+}
 
 // A stream that hands out at most a few bytes per read, to show that copying
 // goes on until a read gives nothing rather than until a short read.
@@ -132,8 +138,13 @@ TEST(Compression, CopyToReadsUntilNothingIsLeft) {
 
 TEST(Base64, KnownVectorsBothWays) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         SCOPED_TRACE(plain);
@@ -149,8 +160,8 @@ TEST(Base64, KnownVectorsBothWays) {
 }
 
 TEST(Base64, MalformedTextIsAFormatError) {
-    const char* cases[] = {"Zg=", "Zg", "Z===", "Zm9v\n", "Zm 9", "Zm9-", "Zg==Zg==", "=Zg=", "Zh==", "Zm9=",
-                           "Zm8_"};
+    const char* cases[] = {"Zg=",      "Zg",   "Z===", "Zm9v\n", "Zm 9", "Zm9-",
+                           "Zg==Zg==", "=Zg=", "Zh==", "Zm9=",   "Zm8_"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Base64::Decode(text), Kiro::FormatException);

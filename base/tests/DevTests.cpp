@@ -8,7 +8,9 @@ using namespace Kiro;
 namespace {
 
 enum class Fruit { Apple, Pear };
-std::string_view EnumName(Fruit f) { return f == Fruit::Apple ? "Apple" : "Pear"; }
+std::string_view EnumName(Fruit f) {
+    return f == Fruit::Apple ? "Apple" : "Pear";
+}
 
 }  // namespace
 
@@ -58,15 +60,16 @@ TEST(Format, Specifiers) {
         std::string expected;
     };
     const Case cases[] = {
-        {"{0:D2}", "07"},      {"{1:F0}", "3"},        {"{2:n0}", "1,234,567"}, {"{3}", "True"},
-        {"{4}", "Pear"},       {"{5}", "0.1"},         {"{6:F2}", "-0.13"},     {"{0,3}|{0,-3}|", "  7|7  |"},
-        {"{{{0}}}", "{7}"},    {"{7:D3}", "-005"},     {"{8:N2}", "1,000.50"},  {"{9:X4}", "00FF"},
-        {"{10}", ""},          {"{1}", "2.5"},
+        {"{0:D2}", "07"},   {"{1:F0}", "3"},    {"{2:n0}", "1,234,567"}, {"{3}", "True"},
+        {"{4}", "Pear"},    {"{5}", "0.1"},     {"{6:F2}", "-0.13"},     {"{0,3}|{0,-3}|", "  7|7  |"},
+        {"{{{0}}}", "{7}"}, {"{7:D3}", "-005"}, {"{8:N2}", "1,000.50"},  {"{9:X4}", "00FF"},
+        {"{10}", ""},       {"{1}", "2.5"},
     };
     const char* null = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
-        EXPECT_EQ(FormatComposite(c.format, {7, 2.5, 1234567, true, Fruit::Pear, 0.1f, -0.125, -5, 1000.5, 255u, null}),
+        EXPECT_EQ(FormatComposite(c.format,
+                                  {7, 2.5, 1234567, true, Fruit::Pear, 0.1f, -0.125, -5, 1000.5, 255u, null}),
                   c.expected);
     }
     EXPECT_THROW(FormatComposite("{0:D2}", {1.5}), FormatException);

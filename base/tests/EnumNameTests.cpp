@@ -91,5 +91,6 @@ TEST(ViewGroupOverride, FlagOperators) {
     hooks &= ~ViewGroupOverride::BeforeShow;
     EXPECT_EQ(hooks, ViewGroupOverride::WaitBeforeUnshow);
     EXPECT_EQ(hooks ^ ViewGroupOverride::WaitBeforeUnshow, ViewGroupOverride::Nothing);
-    static_assert((ViewGroupOverride::BeforeShow | ViewGroupOverride::WaitAfterShow) == static_cast<ViewGroupOverride>(3));
+    static_assert((ViewGroupOverride::BeforeShow | ViewGroupOverride::WaitAfterShow) ==
+                  static_cast<ViewGroupOverride>(3));
 }

@@ -18,7 +18,7 @@ using Bytes = std::vector<uint8_t>;
 namespace {
 
 // Built-in tables keep their bytes in constant arrays; so do these.
-constexpr uint8_t kOneText[] = {0x8B, 0x56, 0x4A, 0x54, 0x8A, 0x05, 0x00};                    // ["a"]
+constexpr uint8_t kOneText[] = {0x8B, 0x56, 0x4A, 0x54, 0x8A, 0x05, 0x00};                         // ["a"]
 constexpr uint8_t kTwoTextsOpen[] = {0x8B, 0x56, 0x4A, 0x54, 0xD2, 0x51, 0x4A, 0x52, 0x02, 0x00};  // ["a","b"
 
 Bytes Pack(std::string_view json) {
@@ -81,7 +81,8 @@ TEST(EnumSystem, LanguageOutsideTheTableIsAnIndexError) {
     Table table({"[\"a\"]", "[\"b\"]", "[\"c\"]", "[\"d\"]"});
     for (Loc loc : {Loc::End, Loc::None, static_cast<Loc>(100)}) {
         Texts texts{"kept"};
-        EXPECT_THROW(EnumSystem::DecompressAndGetTexts(loc, table.Spans, texts), Kiro::IndexOutOfRangeException);
+        EXPECT_THROW(EnumSystem::DecompressAndGetTexts(loc, table.Spans, texts),
+                     Kiro::IndexOutOfRangeException);
         EXPECT_EQ(texts, (Texts{"kept"}));
     }
     // A shorter table: its last language is its last position.

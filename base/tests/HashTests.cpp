@@ -69,7 +69,10 @@ TEST(Hash, Ranges) {
     const char* null = nullptr;
     EXPECT_THROW(Hash::MakeHash(null, 0, 0), Kiro::NullReferenceException);
     // Ranges count UTF-16 code units, not bytes: "가b" has two units.
-    EXPECT_EQ(Hash::MakeHash("\xEA\xB0\x80" "b", 1, 1), Hash::MakeHash("b", 0, 0));
+    EXPECT_EQ(Hash::MakeHash("\xEA\xB0\x80"
+                             "b",
+                             1, 1),
+              Hash::MakeHash("b", 0, 0));
 }
 
 TEST(Hash, ValueTypes) {
@@ -103,7 +106,8 @@ TEST(Hash, PureHashIsMd5) {
     };
     EXPECT_EQ(hex(Hash::Inner::PureHash("")), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(hex(Hash::Inner::PureHash("abc")), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(hex(Hash::Inner::PureHash("12345678901234567890123456789012345678901234567890123456789012345678901234567890")),
+    EXPECT_EQ(hex(Hash::Inner::PureHash(
+                  "12345678901234567890123456789012345678901234567890123456789012345678901234567890")),
               "57edf4a22be3c955ac49da2e2107b67a");
     const char* null = nullptr;
     EXPECT_THROW(Hash::Inner::PureHash(null), Kiro::ArgumentException);

@@ -21,7 +21,9 @@ using Token = JsonFacade::Token;
 
 namespace {
 
-JsonFacade& Facade() { return Kiro::SS::System::Json(); }
+JsonFacade& Facade() {
+    return Kiro::SS::System::Json();
+}
 
 // A data class with its own serialiser, shaped as generated records are.
 class Record final : public Object, public IJsonSource {
@@ -61,7 +63,9 @@ public:
 };
 
 RecordJson s_RecordJson;
-IJsonValue* Record::Json() { return &s_RecordJson; }
+IJsonValue* Record::Json() {
+    return &s_RecordJson;
+}
 
 // A source whose serialiser could not be made.
 class Orphan final : public Object, public IJsonSource {
@@ -123,8 +127,10 @@ TEST(Json, ParseFromPathDetectsTheByteOrderMark) {
         utf16be += static_cast<char>(unit >> 8);
         utf16be += static_cast<char>(unit & 0xFF);
     }
-    const std::pair<const char*, std::string> cases[] = {
-        {"plain UTF-8", utf8}, {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8}, {"UTF-16 LE", utf16le}, {"UTF-16 BE", utf16be}};
+    const std::pair<const char*, std::string> cases[] = {{"plain UTF-8", utf8},
+                                                         {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8},
+                                                         {"UTF-16 LE", utf16le},
+                                                         {"UTF-16 BE", utf16be}};
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         TempFile file(bytes);
@@ -147,9 +153,11 @@ TEST(Json, GenericMapping) {
     EXPECT_EQ(p.Y, -4);
     EXPECT_EQ(Facade().ToJson(p), "{\"X\":3,\"Y\":-4}");
     EXPECT_EQ(Facade().ToJson(p, true), "{\n  \"X\": 3,\n  \"Y\": -4\n}");
-    EXPECT_EQ(Facade().ToObject<std::vector<std::string>>("[\"a\",\"b\"]"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Facade().ToObject<std::vector<std::string>>("[\"a\",\"b\"]"),
+              (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Facade().ToJson(std::map<std::string, int>{{"k", 1}}), "{\"k\":1}");
-    EXPECT_EQ(Facade().ToJson(std::string("\xED\x95\x9C")), "\"\xED\x95\x9C\"");  // written as it is, no \u escape
+    EXPECT_EQ(Facade().ToJson(std::string("\xED\x95\x9C")),
+              "\"\xED\x95\x9C\"");  // written as it is, no \u escape
     EXPECT_EQ(Facade().ToJson("text"), "\"text\"");
     EXPECT_THROW(Facade().ToObject<Point>("{\"X\":\"three\",\"Y\":1}"), Kiro::InvalidCastException);
     EXPECT_THROW(Facade().ToObject<Point>("{\"X\":1}"), Kiro::InvalidCastException);
@@ -205,8 +213,9 @@ TEST(Json, SortObjectByNameRecursively) {
     Token mixed = Facade().Parse(
         "{\"\xED\x95\x9C\":0,\"b\":[3,1,{\"z\":0,\"y\":0}],\"B\":{\"y\":{\"q\":0,\"p\":0},\"x\":0},\"a\":0}");
     Facade().Sort(mixed);
-    EXPECT_EQ(mixed.dump(),
-              "{\"B\":{\"x\":0,\"y\":{\"p\":0,\"q\":0}},\"a\":0,\"b\":[3,1,{\"z\":0,\"y\":0}],\"\xED\x95\x9C\":0}");
+    EXPECT_EQ(
+        mixed.dump(),
+        "{\"B\":{\"x\":0,\"y\":{\"p\":0,\"q\":0}},\"a\":0,\"b\":[3,1,{\"z\":0,\"y\":0}],\"\xED\x95\x9C\":0}");
 
     Token empty = Token::object();
     Facade().Sort(empty);

@@ -23,7 +23,9 @@ bool DrawsNothing(F&& call) {
     return Random::SharedGenerator() == before;
 }
 
-const Random& Rand() { return SS::System::Random(); }
+const Random& Rand() {
+    return SS::System::Random();
+}
 
 }  // namespace
 
@@ -130,12 +132,13 @@ TEST(Random, FloatRangeRejectsWhatItCannotDraw) {
         float begin, end;
     };
     const Case cases[] = {
-        {2.0f, 1.0f}, {1.0000001f, 1.0f}, {0.0f, 300.0f}, {-300.0f, 0.0f}, {std::nanf(""), 1.0f},
-        {0.0f, INFINITY}, {-INFINITY, 0.0f},
+        {2.0f, 1.0f},          {1.0000001f, 1.0f}, {0.0f, 300.0f},    {-300.0f, 0.0f},
+        {std::nanf(""), 1.0f}, {0.0f, INFINITY},   {-INFINITY, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(DrawsNothing([&] {
-            EXPECT_THROW(Rand().Range(c.begin, c.end, -1), ArgumentOutOfRangeException) << c.begin << ".." << c.end;
+            EXPECT_THROW(Rand().Range(c.begin, c.end, -1), ArgumentOutOfRangeException)
+                << c.begin << ".." << c.end;
         }));
     }
     EXPECT_NO_THROW(Rand().Range(-214.0f, 214.0f, -1));

@@ -95,9 +95,8 @@ TEST_F(TimeTest, OffsetInWholeHoursRoundsHalvesToEven) {
         int32_t hours;
     };
     const Case cases[] = {
-        {0, 0},     {9 * 60, 9},    {330, 6},   {270, 4},   {-210, -4}, {-150, -2},
-        {345, 6},   {-345, -6},     {29, 0},    {31, 1},    {-31, -1},  {-30, 0},
-        {90, 2},    {14 * 60, 14},  {-12 * 60, -12},
+        {0, 0},  {9 * 60, 9}, {330, 6},  {270, 4}, {-210, -4}, {-150, -2},    {345, 6},        {-345, -6},
+        {29, 0}, {31, 1},     {-31, -1}, {-30, 0}, {90, 2},    {14 * 60, 14}, {-12 * 60, -12},
     };
     for (const Case& c : cases) {
         AtOffset(c.offsetMinutes);
@@ -198,11 +197,11 @@ TEST_F(TimeTest, DeltaTimeAndTimeScaleGoThroughTheFrameClock) {
 }
 
 TEST(SystemEnums, ShowByNameInFormattedText) {
-    EXPECT_EQ(FormatComposite("{0} {1} {2} {3} {4}",
-                              {K::KiroSystem::Platform::iOS, K::KiroSystem::Assembly::None,
-                               K::KiroSystem::Publisher::QuorrelStudio, K::TimeType::DependanceAnimation,
-                               K::TimeState::Pause}),
-              "iOS None QuorrelStudio DependanceAnimation Pause");
+    EXPECT_EQ(
+        FormatComposite("{0} {1} {2} {3} {4}", {K::KiroSystem::Platform::iOS, K::KiroSystem::Assembly::None,
+                                                K::KiroSystem::Publisher::QuorrelStudio,
+                                                K::TimeType::DependanceAnimation, K::TimeState::Pause}),
+        "iOS None QuorrelStudio DependanceAnimation Pause");
     EXPECT_EQ(static_cast<int32_t>(K::KiroSystem::Platform::None), -1);
     EXPECT_EQ(static_cast<int32_t>(K::KiroSystem::Platform::Unknown), 2);
     EXPECT_EQ(static_cast<int32_t>(K::KiroSystem::Publisher::Ostrel), 2);

@@ -25,18 +25,19 @@ TEST(Math, ClampTakesMinWhenTheBoundsCross) {
         int32_t value, min, max, expected;
     };
     const Case cases[] = {
-        {5, 10, 0, 10}, {-1, 0, 3, 0},  {7, 0, 3, 3}, {2, 0, 3, 2}, {0, 0, 0, 0},
-        {INT32_MIN, -5, 5, -5}, {INT32_MAX, -5, 5, 5}, {-20, 10, -10, 10},
+        {5, 10, 0, 10}, {-1, 0, 3, 0},          {7, 0, 3, 3},          {2, 0, 3, 2},
+        {0, 0, 0, 0},   {INT32_MIN, -5, 5, -5}, {INT32_MAX, -5, 5, 5}, {-20, 10, -10, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.min << ".." << c.max);
         EXPECT_EQ(Math::Clamp(c.value, c.min, c.max), c.expected);
         EXPECT_EQ(Math::Clamp(int64_t{c.value}, int64_t{c.min}, int64_t{c.max}), c.expected);
-        EXPECT_EQ(Math::Clamp(static_cast<float>(c.value), static_cast<float>(c.min), static_cast<float>(c.max)),
-                  static_cast<float>(c.expected));
-        EXPECT_EQ(Math::Clamp(static_cast<double>(c.value), static_cast<double>(c.min),
-                              static_cast<double>(c.max)),
-                  static_cast<double>(c.expected));
+        EXPECT_EQ(
+            Math::Clamp(static_cast<float>(c.value), static_cast<float>(c.min), static_cast<float>(c.max)),
+            static_cast<float>(c.expected));
+        EXPECT_EQ(
+            Math::Clamp(static_cast<double>(c.value), static_cast<double>(c.min), static_cast<double>(c.max)),
+            static_cast<double>(c.expected));
     }
     EXPECT_EQ(Math::Clamp(INT64_MAX, int64_t{0}, int64_t{1} << 40), int64_t{1} << 40);
     EXPECT_EQ(Math::Clamp(0.25f, 0.0f, 1.0f), 0.25f);

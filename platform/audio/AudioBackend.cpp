@@ -48,7 +48,9 @@ void IAudioBackend::NotifyConfigurationChanged(bool deviceWasChanged) {
     }
 }
 
-IAudioBackend& Audio() { return s_audio ? *s_audio : SilentDefault(); }
+IAudioBackend& Audio() {
+    return s_audio ? *s_audio : SilentDefault();
+}
 
 IAudioBackend* SetAudio(IAudioBackend* backend) {
     IAudioBackend* previous = &Audio();

@@ -25,7 +25,6 @@ constexpr ChannelName kTransformChannels[] = {
     {"size", AnimatedChannel::Size, 2},
 };
 
-
 class ClipParser {
 public:
     ClipParser(const std::string& path, std::string& error) : _path(path), _error(error) {}
@@ -188,9 +187,11 @@ private:
             if (key == "interpolation") {
                 if (!Interpolation(value, where, k.Interpolation)) return false;
             } else if (key == "inTangent") {
-                if (!ReadJsonFiniteFloat(value, k.InTangent)) return Fail(where, "\"inTangent\" must be a number");
+                if (!ReadJsonFiniteFloat(value, k.InTangent))
+                    return Fail(where, "\"inTangent\" must be a number");
             } else if (key == "outTangent") {
-                if (!ReadJsonFiniteFloat(value, k.OutTangent)) return Fail(where, "\"outTangent\" must be a number");
+                if (!ReadJsonFiniteFloat(value, k.OutTangent))
+                    return Fail(where, "\"outTangent\" must be a number");
             } else {
                 return Fail(where, "unknown member \"" + key + "\"");
             }
@@ -214,7 +215,8 @@ private:
                 }
                 function = value.get<std::string>();
             } else if (key == "argument") {
-                if (!ReadJsonInt32(value, argument)) return Fail(where, "\"argument\" must be a 32-bit whole number");
+                if (!ReadJsonInt32(value, argument))
+                    return Fail(where, "\"argument\" must be a 32-bit whole number");
             } else {
                 return Fail(where, "unknown member \"" + key + "\"");
             }

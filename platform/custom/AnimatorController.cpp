@@ -13,7 +13,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kAnyStateName = "*";
 
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -270,8 +269,9 @@ private:
             if (key == "parameter" || key == "mode") continue;
             if (key != "threshold" || !needsThreshold) return Fail(where, "unknown member " + Quoted(key));
             hasThreshold = true;
-            const bool ok = parameter.Type == AnimatorParameterType::Int ? ReadJsonInt32(value, c.IntThreshold)
-                                                                         : ReadJsonFiniteFloat(value, c.Threshold);
+            const bool ok = parameter.Type == AnimatorParameterType::Int
+                                ? ReadJsonInt32(value, c.IntThreshold)
+                                : ReadJsonFiniteFloat(value, c.Threshold);
             if (!ok) {
                 return Fail(where, parameter.Type == AnimatorParameterType::Int
                                        ? "\"threshold\" must be a 32-bit whole number for an int parameter"

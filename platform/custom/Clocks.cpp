@@ -32,7 +32,9 @@ int64_t RealDeviceClock::TickCountMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
 
-IDeviceClock& DeviceClock() { return *s_deviceClock; }
+IDeviceClock& DeviceClock() {
+    return *s_deviceClock;
+}
 
 IDeviceClock* SetDeviceClock(IDeviceClock* clock) {
     IDeviceClock* previous = s_deviceClock;

@@ -46,8 +46,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    Routines().StopAll(this);
+}
 
 }  // namespace Platform

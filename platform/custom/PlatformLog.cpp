@@ -6,7 +6,9 @@ namespace Platform {
 namespace {
 
 void WriteToStderr(LogSeverity severity, std::string_view message) {
-    const char* tag = severity == LogSeverity::Error ? "error" : severity == LogSeverity::Warning ? "warning" : "info";
+    const char* tag = severity == LogSeverity::Error     ? "error"
+                      : severity == LogSeverity::Warning ? "warning"
+                                                         : "info";
     std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(message.size()), message.data());
 }
 
@@ -17,7 +19,9 @@ LogWriter& Writer() {
 
 }  // namespace
 
-void Log(LogSeverity severity, std::string_view message) { Writer()(severity, message); }
+void Log(LogSeverity severity, std::string_view message) {
+    Writer()(severity, message);
+}
 
 LogWriter SetLogWriter(LogWriter writer) {
     LogWriter previous = std::move(Writer());

@@ -57,7 +57,9 @@ void SetProcessSeed(uint64_t seed) {
     s_processSeedSet = true;
 }
 
-bool ProcessSeedIsSet() { return s_processSeedSet; }
+bool ProcessSeedIsSet() {
+    return s_processSeedSet;
+}
 
 void ClearProcessSeed() {
     s_processSeed.reset();

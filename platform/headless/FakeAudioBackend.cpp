@@ -107,22 +107,31 @@ FakeAudioBackend::FakeAudioBackend() : _shared(std::make_shared<Shared>()) {}
 
 FakeAudioBackend::~FakeAudioBackend() = default;
 
-std::unique_ptr<IAudioSource> FakeAudioBackend::CreateSource() { return std::make_unique<FakeAudioSource>(_shared); }
+std::unique_ptr<IAudioSource> FakeAudioBackend::CreateSource() {
+    return std::make_unique<FakeAudioSource>(_shared);
+}
 
 void FakeAudioBackend::Update(float unscaledDelta) {
     if (!(unscaledDelta > 0.0f) || !std::isfinite(unscaledDelta)) return;
     for (FakeAudioSource* source : _shared->Sources) source->Advance(static_cast<double>(unscaledDelta));
 }
 
-const std::vector<AudioCall>& FakeAudioBackend::Calls() const { return _shared->Calls; }
+const std::vector<AudioCall>& FakeAudioBackend::Calls() const {
+    return _shared->Calls;
+}
 
-void FakeAudioBackend::ClearCalls() { _shared->Calls.clear(); }
+void FakeAudioBackend::ClearCalls() {
+    _shared->Calls.clear();
+}
 
-size_t FakeAudioBackend::SourceCount() const { return _shared->Sources.size(); }
+size_t FakeAudioBackend::SourceCount() const {
+    return _shared->Sources.size();
+}
 
 size_t FakeAudioBackend::PlayingCount() const {
-    return static_cast<size_t>(std::count_if(_shared->Sources.begin(), _shared->Sources.end(),
-                                             [](const FakeAudioSource* source) { return source->IsPlaying(); }));
+    return static_cast<size_t>(
+        std::count_if(_shared->Sources.begin(), _shared->Sources.end(),
+                      [](const FakeAudioSource* source) { return source->IsPlaying(); }));
 }
 
 }  // namespace Platform

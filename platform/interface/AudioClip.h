@@ -27,7 +27,8 @@ public:
     static AudioClipPtr LoadWavFromMemory(const void* data, size_t size, std::string name);
     // Wraps samples made in memory (generated tones). Channels 1 or 2, a rate
     // above 0 and at least one whole frame.
-    static AudioClipPtr FromSamples(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+    static AudioClipPtr FromSamples(std::string name, int sampleRate, int channels,
+                                    std::vector<int16_t> samples);
 
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }
@@ -41,7 +42,10 @@ public:
 
 private:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
-        : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _samples(std::move(samples)) {}
+        : _name(std::move(name)),
+          _sampleRate(sampleRate),
+          _channels(channels),
+          _samples(std::move(samples)) {}
 
     std::string _name;
     int _sampleRate;

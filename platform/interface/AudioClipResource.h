@@ -15,7 +15,8 @@ class AudioClipResource final : public Resource {
 public:
     static constexpr ResourceKind StaticKind = ResourceKind::AudioClip;
 
-    AudioClipResource(std::string path, AudioClipPtr clip) : Resource(StaticKind, std::move(path)), _clip(std::move(clip)) {}
+    AudioClipResource(std::string path, AudioClipPtr clip)
+        : Resource(StaticKind, std::move(path)), _clip(std::move(clip)) {}
     const AudioClipPtr& Clip() const { return _clip; }
 
 private:

@@ -22,7 +22,9 @@ struct OpenALAudioBackend::Device {
     };
 
     Device(ALCdevice* handle, ALCcontext* context)
-        : Handle(handle), Context(context), ReportsDisconnect(alcIsExtensionPresent(handle, "ALC_EXT_disconnect")) {}
+        : Handle(handle),
+          Context(context),
+          ReportsDisconnect(alcIsExtensionPresent(handle, "ALC_EXT_disconnect")) {}
     ~Device() {
         Bind();
         for (auto& [clip, buffer] : Buffers) {
@@ -91,7 +93,8 @@ private:
     ALuint Upload(const AudioClip& clip) {
         const size_t bytes = clip.Samples().size() * sizeof(int16_t);
         if (bytes > static_cast<size_t>(INT_MAX)) {
-            Log(LogSeverity::Warning, "audio clip '" + clip.Name() + "' is too large for the sound device; it stays silent");
+            Log(LogSeverity::Warning,
+                "audio clip '" + clip.Name() + "' is too large for the sound device; it stays silent");
             return 0;
         }
         Bind();
@@ -99,14 +102,16 @@ private:
         ALuint id = 0;
         alGenBuffers(1, &id);
         if (alGetError() != AL_NO_ERROR) {
-            Log(LogSeverity::Warning, "audio clip '" + clip.Name() + "': the sound device has no room; it stays silent");
+            Log(LogSeverity::Warning,
+                "audio clip '" + clip.Name() + "': the sound device has no room; it stays silent");
             return 0;
         }
         const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         alBufferData(id, format, clip.Samples().data(), static_cast<ALsizei>(bytes), clip.SampleRate());
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &id);
-            Log(LogSeverity::Warning, "audio clip '" + clip.Name() + "' was refused by the sound device; it stays silent");
+            Log(LogSeverity::Warning,
+                "audio clip '" + clip.Name() + "' was refused by the sound device; it stays silent");
             return 0;
         }
         return id;
@@ -204,7 +209,8 @@ public:
     }
     void SetTime(float seconds) override {
         const ALint state = State();
-        if ((state != AL_PLAYING && state != AL_PAUSED) || !(seconds >= 0.0f) || seconds >= ClipLength()) return;
+        if ((state != AL_PLAYING && state != AL_PAUSED) || !(seconds >= 0.0f) || seconds >= ClipLength())
+            return;
         alSourcef(_id, AL_SEC_OFFSET, seconds);
     }
     float OutputGain() const override {
@@ -270,7 +276,8 @@ std::unique_ptr<IAudioSource> OpenALAudioBackend::CreateSource() {
     alGenSources(1, &id);
     if (alGetError() != AL_NO_ERROR) {
         if (!_voicesExhaustedReported) {
-            Log(LogSeverity::Warning, "the sound device has no more voices: further audio sources are silent");
+            Log(LogSeverity::Warning,
+                "the sound device has no more voices: further audio sources are silent");
             _voicesExhaustedReported = true;
         }
         return _silent.CreateSource();
@@ -297,6 +304,8 @@ std::string OpenALAudioBackend::DeviceName() const {
     return name ? std::string(name) : std::string();
 }
 
-size_t OpenALAudioBackend::BufferCount() const { return _device ? _device->UploadedCount() : 0; }
+size_t OpenALAudioBackend::BufferCount() const {
+    return _device ? _device->UploadedCount() : 0;
+}
 
 }  // namespace Platform

@@ -60,7 +60,8 @@ AudioClipPtr AudioClip::LoadWavFromMemory(const void* data, size_t size, std::st
     SDL_AudioCVT convert;
     const int needed =
         SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq);
-    if (needed < 0) return Refuse(name, std::string("its sample format cannot be converted (") + SDL_GetError() + ")");
+    if (needed < 0)
+        return Refuse(name, std::string("its sample format cannot be converted (") + SDL_GetError() + ")");
 
     std::vector<int16_t> samples;
     if ((spec.format == AUDIO_U8 || spec.format == AUDIO_S8) && spec.channels == channels) {
@@ -94,7 +95,8 @@ AudioClipPtr AudioClip::LoadWavFromMemory(const void* data, size_t size, std::st
     return AudioClipPtr(new AudioClip(std::move(name), spec.freq, channels, std::move(samples)));
 }
 
-AudioClipPtr AudioClip::FromSamples(std::string name, int sampleRate, int channels, std::vector<int16_t> samples) {
+AudioClipPtr AudioClip::FromSamples(std::string name, int sampleRate, int channels,
+                                    std::vector<int16_t> samples) {
     if (sampleRate <= 0) return Refuse(name, "the sample rate must be above 0");
     if (channels != 1 && channels != 2) return Refuse(name, "only mono and stereo are supported");
     if (samples.empty() || samples.size() % static_cast<size_t>(channels) != 0) {

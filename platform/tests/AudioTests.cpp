@@ -97,7 +97,8 @@ AudioClipPtr FromBytes(const std::vector<uint8_t>& bytes, const std::string& nam
 }
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("kiro_audio_" + name + "_" + std::to_string(::getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("kiro_audio_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -450,7 +451,8 @@ TEST_F(FakeAudio, TimeCanBeMovedOnlyInsideTheClipOfAPlayingSource) {
     source->Play();
     source->SetTime(0.9f);
     EXPECT_FLOAT_EQ(source->Time(), 0.9f);
-    for (float outside : {-0.1f, 1.0f, 7.0f, std::numeric_limits<float>::quiet_NaN()}) source->SetTime(outside);
+    for (float outside : {-0.1f, 1.0f, 7.0f, std::numeric_limits<float>::quiet_NaN()})
+        source->SetTime(outside);
     EXPECT_FLOAT_EQ(source->Time(), 0.9f);
     Run(0.15, 0.01f);
     EXPECT_FALSE(source->IsPlaying());
@@ -466,8 +468,12 @@ TEST_F(FakeAudio, VolumeAndPitchStayInTheirRanges) {
         float given, volume, pitch;
     };
     const Case cases[] = {
-        {0.25f, 0.25f, 0.25f}, {-1.0f, 0.0f, IAudioSource::kMinPitch}, {0.0f, 0.0f, IAudioSource::kMinPitch},
-        {2.0f, 1.0f, 2.0f},    {100.0f, 1.0f, IAudioSource::kMaxPitch}, {nan, 0.0f, IAudioSource::kMinPitch},
+        {0.25f, 0.25f, 0.25f},
+        {-1.0f, 0.0f, IAudioSource::kMinPitch},
+        {0.0f, 0.0f, IAudioSource::kMinPitch},
+        {2.0f, 1.0f, 2.0f},
+        {100.0f, 1.0f, IAudioSource::kMaxPitch},
+        {nan, 0.0f, IAudioSource::kMinPitch},
         {inf, 1.0f, IAudioSource::kMaxPitch},
     };
     for (const Case& c : cases) {
@@ -492,8 +498,8 @@ TEST(FakeAudioBackend, SourcesAndTheBackendMayGoInEitherOrder) {
         survivor->SetClip(Tone("Long", 1.0));
         survivor->Play();
         // Frame times that are no time at all move nothing.
-        for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
-                          std::numeric_limits<float>::infinity()}) {
+        for (float bad :
+             {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
             backend.Update(bad);
         }
         EXPECT_TRUE(survivor->IsPlaying());

@@ -31,10 +31,22 @@ TEST_F(HostedRoutines, ResumeAfterUpdateAndBeforeLateUpdate) {
         if (Platform::Frame().FrameCount() == 1) r.StartRoutine(AtEndOfFrame("e"));
     };
     Step(3);
-    const std::vector<std::string> expected = {
-        "Host.Awake", "Host.OnEnable",  "Host.Start",      "r.0",        "Host.FixedUpdate", "Host.Update",
-        "Host.LateUpdate", "e.end", "Host.FixedUpdate", "Host.Update", "r.1", "Host.LateUpdate",
-        "Host.FixedUpdate", "Host.Update", "r.done", "Host.LateUpdate"};
+    const std::vector<std::string> expected = {"Host.Awake",
+                                               "Host.OnEnable",
+                                               "Host.Start",
+                                               "r.0",
+                                               "Host.FixedUpdate",
+                                               "Host.Update",
+                                               "Host.LateUpdate",
+                                               "e.end",
+                                               "Host.FixedUpdate",
+                                               "Host.Update",
+                                               "r.1",
+                                               "Host.LateUpdate",
+                                               "Host.FixedUpdate",
+                                               "Host.Update",
+                                               "r.done",
+                                               "Host.LateUpdate"};
     EXPECT_EQ(TakeCalls(), expected);
 }
 

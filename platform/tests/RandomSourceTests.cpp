@@ -57,9 +57,14 @@ TEST(RandomSource, BoundsAtTheEdges) {
         int32_t begin, end;
     };
     const Case cases[] = {
-        {INT32_MIN, INT32_MAX}, {INT32_MAX - 1, INT32_MAX}, {INT32_MIN, INT32_MIN + 1},
-        {-1, 1},                {0, 1},                     {INT32_MIN, 0},
-        {0, INT32_MAX},         {-3, 2},
+        {INT32_MIN, INT32_MAX},
+        {INT32_MAX - 1, INT32_MAX},
+        {INT32_MIN, INT32_MIN + 1},
+        {-1, 1},
+        {0, 1},
+        {INT32_MIN, 0},
+        {0, INT32_MAX},
+        {-3, 2},
     };
     RandomSource source(123);
     for (const Case& c : cases) {

@@ -11,12 +11,12 @@
 
 #include "platform/interface/DesignCanvas.h"
 #include "platform/interface/DrawList.h"
-#include "platform/testing/ImageCompare.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/TextCache.h"
 #include "platform/interface/TextureCache.h"
 #include "platform/interface/Window.h"
+#include "platform/testing/ImageCompare.h"
 
 using namespace Platform;
 using namespace PlatformTesting;

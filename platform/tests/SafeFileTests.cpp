@@ -1,3 +1,4 @@
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,11 @@ constexpr int64_t kNoonTicks = 639341424000000000LL;
 
 class SafeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { _previousClock = SetDeviceClock(&Clock); }
-    void TearDown() override { SetDeviceClock(_previousClock); }
+    void SetUp() override {
+        ResetProcessState();
+        SetDeviceClock(&Clock);
+    }
+    void TearDown() override { ResetProcessState(); }
 
     std::string PathOf(const std::string& name) const { return (Folder.Path() / name).string(); }
 
@@ -34,7 +38,6 @@ protected:
     VirtualDeviceClock Clock{kNoonTicks};
 
 private:
-    IDeviceClock* _previousClock = nullptr;
 };
 
 }  // namespace

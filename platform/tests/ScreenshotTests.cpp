@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/interface/DrawList.h"
-#include "platform/testing/ImageCompare.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/Screenshot.h"
 #include "platform/interface/TextCache.h"
+#include "platform/testing/ImageCompare.h"
 
 using namespace Platform;
 using PlatformTesting::ImageCompare;

@@ -258,7 +258,7 @@ TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
 TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
     // 2026-01-01 00:00:00 UTC names the moved files.
     VirtualDeviceClock clock{639028224000000000LL};
-    IDeviceClock* previousClock = SetDeviceClock(&clock);
+    SetDeviceClock(&clock);
     const fs::path file = Dir / "services.json";
     for (const char* damaged :
          {"{not json", R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})"}) {
@@ -267,7 +267,6 @@ TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
         services.SetStorePath(file.string());
         EXPECT_EQ(services.BestScore("Highest Score"), std::nullopt);
     }
-    SetDeviceClock(previousClock);
     EXPECT_EQ(ReadBytes(Dir / "services.json.damaged-20260101T000000Z"), "{not json");
     EXPECT_EQ(ReadBytes(Dir / "services.json.damaged-20260101T000000Z-2"),
               R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})");

@@ -62,7 +62,8 @@ void UIGraphic::Submit(DrawCommand&& command, const UIDrawContext& context) cons
     const GameObject& owner = Owner();
     for (size_t i = 0; i < owner.ComponentCount(); ++i) {
         const auto* shadow = dynamic_cast<const UIShadow*>(owner.ComponentAt(i));
-        if (shadow && shadow->IsActiveAndEnabled() && !shadow->IsDestroying()) shadow->AddCopies(command, *context.List);
+        if (shadow && shadow->IsActiveAndEnabled() && !shadow->IsDestroying())
+            shadow->AddCopies(command, *context.List);
     }
     context.List->Add(std::move(command));
 }

@@ -6,7 +6,8 @@ namespace Platform {
 
 void UIOutline::AddCopies(const DrawCommand& graphic, DrawList& list) const {
     const Vector2 d = EffectDistance();
-    for (const Vector2 offset : {Vector2{d.X, d.Y}, Vector2{d.X, -d.Y}, Vector2{-d.X, d.Y}, Vector2{-d.X, -d.Y}}) {
+    for (const Vector2 offset :
+         {Vector2{d.X, d.Y}, Vector2{d.X, -d.Y}, Vector2{-d.X, d.Y}, Vector2{-d.X, -d.Y}}) {
         AddCopy(graphic, offset, list);
     }
 }

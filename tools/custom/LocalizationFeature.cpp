@@ -42,7 +42,8 @@ void LocalizationFeature::Bind(CodeText& out) const {
 
 void LocalizationFeature::ExtensionDeclarations(CodeText& out) const {
     out.Line("// The row's text in the given language; \"\" for None, Empty and any number that is no row.");
-    out.Line("static const std::string& Localization(E e, ::Kiro::K::KiroSystem::Localization localization);");
+    out.Line(
+        "static const std::string& Localization(E e, ::Kiro::K::KiroSystem::Localization localization);");
     out.Line("// The row's text in the current language.");
     out.Line("static const std::string& Localization(E e);");
 }
