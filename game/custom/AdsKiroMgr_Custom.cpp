@@ -22,7 +22,8 @@ constexpr int kNetworks = K::App::RewardAdsPlatform::End;
 
 // What the manager tells the caller of a show.
 void Answer(const RewardAdsCallback& result, Result outcome) {
-    Platform::TraceEvent("ads-result", RewardAdsResult_Extention::ToString(outcome));
+    if (Platform::ProcessTrace().Enabled())
+        Platform::TraceEvent("ads-result", RewardAdsResult_Extention::ToString(outcome));
     if (result) result(RewardAdsResult_Extention::Index(outcome));
 }
 

@@ -37,16 +37,6 @@ std::ostream& operator<<(std::ostream& out, const Answer& a) {
 }
 
 class AdsTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Platform::ProcessTrace().SetOutput(&Trace);
-    }
-    void TearDown() override {
-        Platform::ProcessTrace().SetOutput(nullptr);
-        GameTest::TearDown();
-    }
-
 public:
     // What a case's extra step uses.
     using GameTest::Ads;
@@ -80,15 +70,7 @@ protected:
         }
         return events;
     }
-    std::vector<std::string> TraceLines(const std::string& prefix) {
-        std::vector<std::string> lines;
-        std::istringstream in(Trace.str());
-        for (std::string line; std::getline(in, line);)
-            if (line.find(" " + prefix) != std::string::npos) lines.push_back(line);
-        return lines;
-    }
 
-    std::ostringstream Trace;
     std::vector<Answer> Answers;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,14 @@
 #include "platform/interface/Analytics.h"
 #include "platform/interface/GameServices.h"
 #include "platform/interface/RewardedAds.h"
+#include "platform/interface/Trace.h"
 #include "view/interface/ViewAssemblies.h"
 
 namespace Kiro::Testing {
 
 // The app runtime's fixture with the layers the game stands on registered, the game's and the view layer's
-// process state emptied around each case, and fresh stand-ins of the three outside services installed (the
-// case configures them before it starts the managers).
+// process state emptied around each case, fresh stand-ins of the three outside services installed (the case
+// configures them before it starts the managers) and the trace caught.
 class GameTest : public AppRuntimeTest {
 protected:
     void SetUp() override {
@@ -36,6 +38,8 @@ protected:
         Platform::SetRewardedAds(_ads.get());
         Platform::SetAnalytics(_analytics.get());
         Platform::SetGameServices(_services.get());
+        Trace.str("");
+        Platform::ProcessTrace().SetOutput(&Trace);
     }
 
     // The scene goes first, while the holders and the stand-ins still stand.
@@ -64,6 +68,24 @@ protected:
         SS::Inner::Init::GameInit::Init();
     }
 
+    // The traced lines whose event starts with prefix, with their frame numbers or without.
+    std::vector<std::string> TraceLines(const std::string& prefix, bool withFrames = true) const {
+        std::vector<std::string> lines;
+        std::istringstream in(Trace.str());
+        for (std::string line; std::getline(in, line);) {
+            const size_t event = line.find(' ') + 1;
+            if (line.compare(event, prefix.size(), prefix) != 0) continue;
+            lines.push_back(withFrames ? line : line.substr(event));
+        }
+        return lines;
+    }
+    // The same, and the trace starts afresh.
+    std::vector<std::string> TakeTrace(const std::string& prefix, bool withFrames = true) {
+        std::vector<std::string> lines = TraceLines(prefix, withFrames);
+        Trace.str("");
+        return lines;
+    }
+
     std::vector<std::string> DevLines(LogLevel level) const {
         std::vector<std::string> out;
         for (const LogEntry& entry : DevLog.Entries) {
@@ -71,6 +93,9 @@ protected:
         }
         return out;
     }
+
+    // What the stand-ins and the managers traced during the case.
+    std::ostringstream Trace;
 
     Platform::LocalRewardedAds& Ads() { return *_ads; }
     Platform::LocalAnalytics& Analytics() { return *_analytics; }

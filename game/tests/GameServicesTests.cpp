@@ -18,15 +18,6 @@ using Game::GameServiceKiroMgr_Custom;
 
 class GameServicesTest : public GameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Platform::ProcessTrace().SetOutput(&Trace);
-    }
-    void TearDown() override {
-        Platform::ProcessTrace().SetOutput(nullptr);
-        GameTest::TearDown();
-    }
-
     void Start() {
         StartManagers();
         Step(2);
@@ -35,17 +26,7 @@ protected:
     GameServiceKiroMgr_Custom& Half() {
         return dynamic_cast<GameServiceKiroMgr_Custom&>(*Manager().Custom());
     }
-    std::vector<std::string> TakeTrace(const std::string& prefix = "services-") {
-        std::vector<std::string> lines;
-        std::istringstream in(Trace.str());
-        for (std::string line; std::getline(in, line);)
-            if (line.find(" " + prefix) != std::string::npos)
-                lines.push_back(line.substr(line.find(' ') + 1));
-        Trace.str("");
-        return lines;
-    }
-
-    std::ostringstream Trace;
+    std::vector<std::string> TakeTrace() { return GameTest::TakeTrace("services-", false); }
 };
 
 // Runs in turn, each reported after the sign-in and completed a frame later: what reaches the leaderboard
