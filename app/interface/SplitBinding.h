@@ -110,6 +110,14 @@ protected:
         return *custom;
     }
 
+    // The same through the inner interface, for the component's own calls into its half (its start, its
+    // frame work, its clean-up).
+    IInner& ForwardInner() {
+        IInner* inner = _customInner();
+        if (inner == nullptr) SplitDetail::ThrowNoCustomHalf(Self::Split);
+        return *inner;
+    }
+
     std::unique_ptr<ICustom> _custom;
     std::unique_ptr<KiroSystem::Object> _passiveRaw;
 

@@ -1,12 +1,15 @@
 #include "apps/runner/AllLayers.h"
 #include "app/interface/AppAssemblies.h"
 #include "base/interface/AssemblyRegistry.h"
+#include "game/interface/GameAssemblies.h"
+#include "gamecore/interface/GameCoreAssemblies.h"
 #include "platform/interface/PlatformInstall.h"
 #include "resources/interface/ResourcesAssemblies.h"
 #include "view/interface/ViewAssemblies.h"
 
 #include "app/interface/ProcessState.h"
 #include "base/interface/ProcessState.h"
+#include "game/interface/ProcessState.h"
 #include "platform/interface/ProcessState.h"
 #include "view/interface/ProcessState.h"
 
@@ -17,10 +20,13 @@ void RegisterAllAssemblies() {
     Kiro::KiroSystem::AssemblyRegistry& registry = Kiro::KiroSystem::AssemblyRegistry::Process();
     Kiro::App::RegisterAppAssemblies(registry);
     Kiro::R::RegisterResourcesAssemblies(registry);
+    Kiro::GameCore::RegisterGameCoreAssemblies(registry);
     Kiro::View::RegisterViewAssemblies(registry);
+    Kiro::Game::RegisterGameAssemblies(registry);
 }
 
 void ResetAllProcessState() {
+    Kiro::Game::ResetProcessState();
     Kiro::View::ResetProcessState();
     Kiro::App::ResetProcessState();
     Kiro::KiroSystem::ResetProcessState();

@@ -8,7 +8,7 @@ void ResetAllProcessState();
 
 // Registers everything of every layer the executable links, once per process (a second call adds nothing):
 // the platform's component types, readers and frame hooks, then the assemblies of the app layer, the
-// resource catalogue and the view layer.
+// resource catalogue, the game core, the view layer and the game.
 void RegisterAllAssemblies();
 
 }  // namespace Brewvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "apps/runner/RunnerOptions.h"
 #include "platform/interface/PreferenceStore.h"
@@ -13,8 +14,11 @@ class PreferenceFile {
 public:
     PreferenceFile(const RunnerOptions& options, bool headless);
     Platform::IPreferenceStore* Store();
+    // The file's path; empty when the preferences are kept in memory.
+    const std::string& Path() const { return _path; }
 
 private:
+    std::string _path;
     std::unique_ptr<Platform::FilePreferenceStore> _file;
     Platform::MemoryPreferenceStore _memory;
 };

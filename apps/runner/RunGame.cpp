@@ -7,6 +7,7 @@
 
 #include "apps/runner/PreferenceFile.h"
 #include "apps/runner/RunScope.h"
+#include "apps/runner/StandIns.h"
 #include "apps/runner/StartGame.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameDriver.h"
@@ -113,15 +114,18 @@ private:
 
 RunOutcome RunGame(const RunPlan& plan, RunMode& mode, std::ostream& out, std::ostream& err) {
     const RunnerOptions& options = plan.Options;
-    // Opened on the run's clock, so that the name a damaged file is moved to repeats like the rest of a run.
+    // Opened on the run's clock, so that the name a damaged file is moved to repeats like the rest of a run
+    // (the preference file and the game services' store).
     Platform::IDeviceClock* systemClock = Platform::SetDeviceClock(&mode.Clock());
     PreferenceFile prefs(options, options.Headless);
+    // Outlives the scope: the scene it ends lets go of them first.
+    ServiceStandIns services(options, prefs.Path());
     Platform::SetDeviceClock(systemClock);
     FrameShots shots(options.Screenshots);
     int64_t lastFrame = 0;
     {
         RunScope scope(options.Trace ? &out : nullptr, prefs.Store(), &mode.Clock(), &mode.Audio(),
-                       plan.ResourceRoot, /*reportLinks=*/options.Headless);
+                       plan.ResourceRoot, /*reportLinks=*/options.Headless, services);
         if (options.Seed || options.Headless) Platform::SetProcessSeed(options.Seed.value_or(kHeadlessSeed));
         Platform::SceneRenderer::Process().SetTarget(mode.Display());
 

@@ -11,7 +11,7 @@ namespace Brewvale {
 
 RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
                    Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot,
-                   bool reportLinks) {
+                   bool reportLinks, ServiceStandIns& services) {
     ResetAllProcessState();
     Platform::ResourceLoader::Process().SetRoot(resourceRoot);
     Platform::Scene::SetActive(&_scene);
@@ -19,6 +19,7 @@ RunScope::RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Pl
     Platform::SetPreferences(prefs);
     Platform::SetAudio(audio);
     Platform::SetSystemServices(&_system);
+    services.Install();
     Platform::ProcessTrace().SetOutput(traceOut);
     // Links are reported, never opened, in a headless run.
     if (reportLinks)

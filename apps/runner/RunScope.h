@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "apps/runner/StandIns.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/SystemServices.h"
 
@@ -20,7 +21,8 @@ namespace Brewvale {
 class RunScope {
 public:
     RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
-             Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot, bool reportLinks);
+             Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot, bool reportLinks,
+             ServiceStandIns& services);
     ~RunScope();
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;

@@ -1,7 +1,9 @@
 #include "apps/runner/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace Brewvale {
 namespace {
@@ -71,6 +73,90 @@ std::string StoreScreenshot(RunnerOptions& o, std::string_view v) {
     return {};
 }
 
+// The parts of text between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::string StoreAds(RunnerOptions& o, std::string_view v) {
+    const std::string error =
+        "--ads expects NETWORKS[:OUTCOME[:FRAMES]]: networks 0 to 2 separated by commas, an outcome "
+        "completed, "
+        "skipped or never, at least 1 frame; not " +
+        Quoted(v);
+    const std::vector<std::string_view> parts = Split(v, ':');
+    if (parts.size() > 3) return error;
+    AdsSetting ads;
+    for (std::string_view item : Split(parts[0], ',')) {
+        const std::optional<int> network = ParseNumber<int>(item);
+        if (!network || *network < 0 || *network > 2) return error;
+        ads.Networks.push_back(*network);
+    }
+    std::sort(ads.Networks.begin(), ads.Networks.end());
+    ads.Networks.erase(std::unique(ads.Networks.begin(), ads.Networks.end()), ads.Networks.end());
+    if (parts.size() > 1) {
+        if (parts[1] == "completed") {
+            ads.Outcome = Platform::AdOutcome::Completed;
+        } else if (parts[1] == "skipped") {
+            ads.Outcome = Platform::AdOutcome::Skipped;
+        } else if (parts[1] == "never") {
+            ads.Outcome = Platform::AdOutcome::Never;
+        } else {
+            return error;
+        }
+    }
+    if (parts.size() > 2) {
+        const std::optional<int> frames = ParseNumber<int>(parts[2]);
+        if (!frames || *frames < 1) return error;
+        ads.Frames = *frames;
+    }
+    o.Ads = std::move(ads);
+    return {};
+}
+
+std::string StoreAnalytics(RunnerOptions& o, std::string_view v) {
+    o.AnalyticsPath = v;
+    return {};
+}
+
+std::string StoreAnalyticsStatus(RunnerOptions& o, std::string_view v) {
+    const std::pair<std::string_view, Platform::AnalyticsStatus> statuses[] = {
+        {"available", Platform::AnalyticsStatus::Available},
+        {"missing", Platform::AnalyticsStatus::UnavailableMissing},
+        {"updating", Platform::AnalyticsStatus::UnavailableUpdating},
+        {"other", Platform::AnalyticsStatus::UnavailableOther},
+    };
+    for (const auto& [name, status] : statuses) {
+        if (v != name) continue;
+        o.AnalyticsStatus = status;
+        return {};
+    }
+    return "--analytics-status expects available, missing, updating or other, not " + Quoted(v);
+}
+
+std::string StoreServices(RunnerOptions& o, std::string_view v) {
+    o.ServicesPath = v;
+    return {};
+}
+
+std::string StoreServicesFail(RunnerOptions& o, std::string_view v) {
+    if (v == "signin") {
+        o.ServicesFailSignIn = true;
+    } else if (v == "report") {
+        o.ServicesFailReport = true;
+    } else {
+        return "--services-fail expects signin or report, not " + Quoted(v);
+    }
+    return {};
+}
+
 struct Option {
     std::string_view Name;
     bool* (*Flag)(RunnerOptions&);  // set for options without a value
@@ -88,6 +174,11 @@ const Option kOptions[] = {
     {"--input", nullptr, StoreInput, false},
     {"--resources", nullptr, StoreResources, false},
     {"--screenshot", nullptr, StoreScreenshot, true},
+    {"--ads", nullptr, StoreAds, false},
+    {"--analytics", nullptr, StoreAnalytics, false},
+    {"--analytics-status", nullptr, StoreAnalyticsStatus, false},
+    {"--services", nullptr, StoreServices, false},
+    {"--services-fail", nullptr, StoreServicesFail, true},
 };
 
 }  // namespace
@@ -171,6 +262,22 @@ std::string RunnerUsage(std::string_view program) {
            "  --trace                  write what happens to standard output, one line per event, each\n"
            "                           starting with its frame; the last line is 'FRAME exit CODE'\n"
            "  --screenshot FRAME:PATH  save the canvas as drawn at that frame as a PNG (may be repeated)\n"
+           "  --ads NETWORKS[:OUTCOME[:FRAMES]]\n"
+           "                           rewarded advertisements: the networks (0 to 2, comma-separated)\n"
+           "                           whose loads fill, the outcome of every show (completed, the\n"
+           "                           default, skipped or never) and the frames until it arrives\n"
+           "                           (default 1); without it no advertisement is ever ready\n"
+           "  --analytics FILE         append the analytics events to FILE, one JSON line each (default\n"
+           "                           in memory headless, analytics.jsonl beside the preference file\n"
+           "                           in a window)\n"
+           "  --analytics-status available|missing|updating|other\n"
+           "                           what the analytics service's readiness check answers (default\n"
+           "                           available)\n"
+           "  --services FILE          the local leaderboard and achievement store (default in memory\n"
+           "                           headless, services.json beside the preference file in a window)\n"
+           "  --services-fail signin|report\n"
+           "                           the sign-in fails, or every score report completes with failure\n"
+           "                           (may be repeated)\n"
            "  --help                   show this text\n"
            "\n"
            "Input script: one event per line; a word starting with '#' starts a comment.\n"

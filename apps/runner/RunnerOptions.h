@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/interface/Analytics.h"
+#include "platform/interface/RewardedAds.h"
+
 namespace Brewvale {
 
 // A screenshot to take once the given frame has been drawn.
@@ -14,6 +17,15 @@ struct ScreenshotRequest {
     int64_t Frame = 0;
     std::string Path;
     friend bool operator==(const ScreenshotRequest&, const ScreenshotRequest&) = default;
+};
+
+// What the rewarded-advertisement stand-in does (--ads): the networks whose loads fill, the outcome of every
+// show and the frames until that outcome arrives.
+struct AdsSetting {
+    std::vector<int> Networks;  // ascending, each once
+    Platform::AdOutcome Outcome = Platform::AdOutcome::Completed;
+    int Frames = 1;
+    friend bool operator==(const AdsSetting&, const AdsSetting&) = default;
 };
 
 // What a headless run uses when the command line does not say.
@@ -33,6 +45,12 @@ struct RunnerOptions {
     std::string ResourcesPath;      // empty: BREWVALE_RESOURCES, beside the executable, the install tree
     bool Trace = false;
     std::vector<ScreenshotRequest> Screenshots;
+    std::optional<AdsSetting> Ads;  // unset: no advertisement is ever ready
+    std::string AnalyticsPath;      // empty: in memory headless, beside the preference file in a window
+    std::optional<Platform::AnalyticsStatus> AnalyticsStatus;  // unset: available
+    std::string ServicesPath;  // empty: in memory headless, beside the preference file in a window
+    bool ServicesFailSignIn = false;
+    bool ServicesFailReport = false;
     bool Help = false;
     friend bool operator==(const RunnerOptions&, const RunnerOptions&) = default;
 

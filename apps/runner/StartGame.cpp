@@ -4,6 +4,7 @@
 #include "apps/runner/AllLayers.h"
 #include "apps/runner/DemoScene.h"
 #include "apps/runner/VisibleDemo.h"
+#include "game/interface/Game.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/SceneCamera.h"
 #include "view/interface/ViewInit.h"
@@ -19,6 +20,8 @@ void StartGame() {
     if (Platform::SceneCamera::Main() == nullptr)
         Platform::GameObject::Create("Main Camera")->AddComponent<Platform::SceneCamera>();
     Kiro::SS::Inner::Init::ViewInit::Init();
+    // The last step: the game's managers (advertisements, game services, analytics).
+    Kiro::SS::Inner::Init::GameInit::Init();
     Platform::GameObject* canvas = BuildDemoScene();
     AddVisibleDemo(*canvas);
 }

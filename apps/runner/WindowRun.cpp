@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/interface/DeviceClock.h"
+#include "platform/interface/FrameDriver.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/OpenALAudioBackend.h"
 #include "platform/interface/Window.h"
@@ -19,7 +20,7 @@ namespace {
 // long, so the game does not jump.
 constexpr float kLongestFrame = 0.1f;
 
-void QueueWindowInput(const Platform::Window& window, const SDL_Event& event) {
+void QueueWindowEvent(const Platform::Window& window, const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -46,6 +47,13 @@ void QueueWindowInput(const Platform::Window& window, const SDL_Event& event) {
                 Platform::Input::QueueKey(Platform::Key::Escape, down);
             break;
         }
+        case SDL_WINDOWEVENT:
+            // A minimised window is the phone's application in the background.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Platform::FrameDriver::Process().SetApplicationPaused(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+                Platform::FrameDriver::Process().SetApplicationPaused(false);
+            break;
         default:
             break;
     }
@@ -59,7 +67,7 @@ public:
     Platform::IAudioBackend& Audio() override { return _audio; }
     Platform::IRenderTarget* Display() override { return &_window; }
     std::optional<float> BeginFrame() override {
-        if (!_window.PumpEvents([this](const SDL_Event& event) { QueueWindowInput(_window, event); }))
+        if (!_window.PumpEvents([this](const SDL_Event& event) { QueueWindowEvent(_window, event); }))
             return std::nullopt;
         const uint64_t now = SDL_GetPerformanceCounter();
         // The first frame counts from its own start, not from the game's start-up.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -204,6 +205,45 @@ TEST(CommandLine, EachCaseEndsWithItsExitCodeAndMessages) {
          2,
          {"brewvale: --frames needs a value", "Try '{exe} --help'."},
          {}},
+        {"a bad value of a service option, headless",
+         kHeadless,
+         "--headless --ads 3",
+         2,
+         {"brewvale: --ads expects NETWORKS[:OUTCOME[:FRAMES]]: networks 0 to 2 separated by commas, an "
+          "outcome "
+          "completed, skipped or never, at least 1 frame; not '3'",
+          "Try '{exe} --help'."},
+         {}},
+        {"a bad value of a service option, before the window",
+         kNoDisplay,
+         "--analytics-status maybe",
+         2,
+         {"brewvale: --analytics-status expects available, missing, updating or other, not 'maybe'",
+          "Try '{exe} --help'."},
+         {}},
+        {"a bad service failure in a window",
+         kWindow,
+         "--services-fail everything",
+         2,
+         {"brewvale: --services-fail expects signin or report, not 'everything'", "Try '{exe} --help'."},
+         {}},
+
+        // The outside services' options in both modes; an analytics service that is not ready says so once.
+        {"headless services",
+         kHeadless,
+         "--headless --frames 3 --trace --ads 0,1:skipped:2 --analytics {dir}/h.jsonl --analytics-status "
+         "other "
+         "--services {dir}/h.json --services-fail signin --services-fail report",
+         0,
+         {"[error] ^^^ Could not resolve all Firebase dependencies: UnavailableOther"},
+         {"0 ads-load any Level_Complete", "0 ads-load any Game_Over", "0 ads-load any Achievements",
+          "3 exit 0"}},
+        {"window services",
+         kWindow,
+         "--frames 3 --trace --ads 2:never --analytics-status updating",
+         0,
+         {"[error] ^^^ Could not resolve all Firebase dependencies: UnavailableUpdating"},
+         {"0 ads-load any Achievements", "3 exit 0"}},
         {"an unknown option, before the window",
          kNoDisplay,
          "--no-such-option",
@@ -264,6 +304,38 @@ TEST(CommandLine, EachCaseEndsWithItsExitCodeAndMessages) {
             if (!before.contains(name)) added.insert(name);
         EXPECT_EQ(added, c.Written);
     }
+}
+
+// The analytics identifier a run stored in its preference file; empty when there is none.
+std::string StoredUserId(const std::string& prefsFile) {
+    static const std::regex entry(
+        R"re("FireBaseUserId":\s*\{\s*"kind":\s*"string",\s*"value":\s*"([^"]*)")re");
+    std::smatch found;
+    const std::string text = PlatformTesting::ReadBytes(prefsFile);
+    return std::regex_search(text, found, entry) ? found[1].str() : std::string();
+}
+
+TEST(CommandLine, WindowStartsWithoutASeedStoreDifferentIdentifiersAndHeadlessRunsRepeatTheirs) {
+    PlatformTesting::TempFolder folder;
+    const std::string dir = folder.Path().string();
+    auto identifier = [&](const std::string& environment, const std::string& args, const std::string& prefs) {
+        const std::string command = Expand(
+            environment + " {exe} " + args + " --frames 3 --prefs {dir}/" + prefs + " >/dev/null 2>&1", dir);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return StoredUserId(dir + "/" + prefs);
+    };
+    const std::string firstWindow = identifier(kWindow, "", "w1.json");
+    const std::string secondWindow = identifier(kWindow, "", "w2.json");
+    EXPECT_EQ(firstWindow.size(), 20u) << firstWindow;
+    EXPECT_EQ(secondWindow.size(), 20u) << secondWindow;
+    EXPECT_NE(firstWindow, secondWindow);
+
+    const std::string headless = identifier(kHeadless, "--headless --seed 5", "h1.json");
+    EXPECT_EQ(headless.size(), 20u) << headless;
+    EXPECT_EQ(identifier(kHeadless, "--headless --seed 5", "h2.json"), headless);
+    EXPECT_EQ(identifier(kWindow, "--seed 5", "w3.json"), headless);
+    // A stored one is kept.
+    EXPECT_EQ(identifier(kWindow, "", "w1.json"), firstWindow);
 }
 
 struct RunResult {

@@ -57,6 +57,9 @@ TEST(HeadlessRun, TraceShowsTheFrameOrder) {
     const std::string expected =
         "0 app-init US\n"
         "0 view-init\n"
+        "0 ads-load any Level_Complete\n"
+        "0 ads-load any Game_Over\n"
+        "0 ads-load any Achievements\n"
         "0 awake Probe\n"
         "1 start Probe\n"
         "1 init BusProbe\n"

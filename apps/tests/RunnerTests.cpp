@@ -31,6 +31,21 @@ TEST(RunnerOptions, GoodCommandLines) {
     everything.InputPath = "run.txt";
     everything.Trace = true;
     everything.Screenshots = {{120, "/tmp/a.png"}, {300, "b:c.png"}};
+    everything.Ads = AdsSetting{{0, 2}, Platform::AdOutcome::Skipped, 3};
+    everything.AnalyticsPath = "/tmp/a.jsonl";
+    everything.AnalyticsStatus = Platform::AnalyticsStatus::UnavailableUpdating;
+    everything.ServicesPath = "/tmp/s.json";
+    everything.ServicesFailSignIn = true;
+    everything.ServicesFailReport = true;
+
+    RunnerOptions oneNetwork;
+    oneNetwork.Ads = AdsSetting{{1}, Platform::AdOutcome::Completed, 1};
+    oneNetwork.AnalyticsStatus = Platform::AnalyticsStatus::UnavailableOther;
+    oneNetwork.ServicesFailReport = true;
+
+    RunnerOptions never;
+    never.Ads = AdsSetting{{0, 1, 2}, Platform::AdOutcome::Never, 1};
+    never.AnalyticsStatus = Platform::AnalyticsStatus::Available;
 
     RunnerOptions limits;
     limits.Frames = 1;
@@ -46,9 +61,36 @@ TEST(RunnerOptions, GoodCommandLines) {
     };
     const Case cases[] = {
         {{}, RunnerOptions{}},
-        {{"--headless", "--frames", "600", "--dt", "0.02", "--seed", "42", "--prefs", "/tmp/prefs.json",
-          "--input", "run.txt", "--trace", "--screenshot", "120:/tmp/a.png", "--screenshot=300:b:c.png"},
+        {{"--headless",
+          "--frames",
+          "600",
+          "--dt",
+          "0.02",
+          "--seed",
+          "42",
+          "--prefs",
+          "/tmp/prefs.json",
+          "--input",
+          "run.txt",
+          "--trace",
+          "--screenshot",
+          "120:/tmp/a.png",
+          "--screenshot=300:b:c.png",
+          "--ads",
+          "2,0:skipped:3",
+          "--analytics",
+          "/tmp/a.jsonl",
+          "--analytics-status",
+          "updating",
+          "--services",
+          "/tmp/s.json",
+          "--services-fail",
+          "signin",
+          "--services-fail=report"},
          everything},
+        {{"--ads", "1", "--analytics-status=other", "--services-fail", "report", "--services-fail", "report"},
+         oneNetwork},
+        {{"--ads=2,1,0,1:never", "--analytics-status", "available"}, never},
         {{"--frames=1", "--dt=1", "--seed=18446744073709551615"}, limits},
         {{"--frames", "nonsense", "--help"}, help},
         {{"-h", "--unknown"}, help},
@@ -97,7 +139,37 @@ TEST(RunnerOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--trace=yes"}, "--trace takes no value"},
         {{"--frames", "1", "--frames=2"}, "--frames is given more than once"},
         {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--ads", "0", "--ads", "1"}, "--ads is given more than once"},
+        {{"--analytics"}, "--analytics needs a value"},
+        {{"--analytics-status", "none"},
+         "--analytics-status expects available, missing, updating or other, not 'none'"},
+        {{"--analytics-status", "Available"},
+         "--analytics-status expects available, missing, updating or other, not 'Available'"},
+        {{"--services-fail", "both"}, "--services-fail expects signin or report, not 'both'"},
+        {{"--services="}, "--services needs a value"},
     };
+    const char* badAds[] = {"3",
+                            "-1",
+                            "0,",
+                            ",1",
+                            "0,,1",
+                            "a",
+                            "0:maybe",
+                            "0:Completed",
+                            "0:completed:0",
+                            "0:never:-2",
+                            "0:completed:1:2",
+                            "0:",
+                            "0:skipped:",
+                            "1x"};
+    for (const char* value : badAds) {
+        RunnerOptionsParse parsed = Parse({"--ads", value});
+        EXPECT_FALSE(parsed.Options) << value;
+        EXPECT_EQ(parsed.Error,
+                  "--ads expects NETWORKS[:OUTCOME[:FRAMES]]: networks 0 to 2 separated by commas, an "
+                  "outcome completed, skipped or never, at least 1 frame; not '" +
+                      std::string(value) + "'");
+    }
     for (const Case& c : cases) {
         RunnerOptionsParse parsed = Parse(c.args);
         EXPECT_FALSE(parsed.Options) << c.error;
@@ -120,7 +192,11 @@ TEST(RunnerOptions, TheUsageGivesDefaultsEnvironmentExitCodesAndTheCanvas) {
          {"--screenshot FRAME:PATH", "default 600 headless", "default 0 headless", "default 1/60 headless",
           "BREWVALE_PREFS", "BREWVALE_RESOURCES", "  0  ", "  1  ", "  2  ",
           "origin is\n                           the lower left corner, with y up",
-          "a pointer down in its frame and an up (the click) in the next"})
+          "a pointer down in its frame and an up (the click) in the next",
+          "--ads NETWORKS[:OUTCOME[:FRAMES]]", "--analytics FILE",
+          "--analytics-status available|missing|updating|other", "--services FILE",
+          "--services-fail signin|report", "analytics.jsonl beside the preference file",
+          "services.json beside the preference file"})
         EXPECT_NE(usage.find(fact), std::string::npos) << fact;
 }
 

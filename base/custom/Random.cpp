@@ -75,8 +75,11 @@ bool Random::IsOccure(double rate, int32_t seed) const {
 }
 
 std::string Random::RandomString(int32_t length) const {
+    return RandomString(length, SharedGenerator());
+}
+
+std::string Random::RandomString(int32_t length, ::Platform::RandomSource& generator) const {
     if (length < 0) throw ArgumentOutOfRangeException("RandomString: length is negative");
-    ::Platform::RandomSource& generator = SharedGenerator();
     std::string text(static_cast<size_t>(length), ' ');
     for (char& c : text) c = kAlphabet[generator.NextBelow(static_cast<uint32_t>(kAlphabet.size()))];
     return text;

@@ -38,6 +38,8 @@ public:
     // length characters of A-Z and 0-9 from the shared generator. Throws
     // ArgumentOutOfRangeException for a negative length.
     std::string RandomString(int32_t length) const;
+    // The same drawn from the given generator.
+    std::string RandomString(int32_t length, ::Platform::RandomSource& generator) const;
 
     // The shared generator, made on first use from the process seed. Tests and
     // the headless runner may look at or replace it.

@@ -228,5 +228,12 @@ TEST(Random, RandomStringDrawsFromTheSharedGenerator) {
     shared = ::Platform::RandomSource(2024);
     EXPECT_EQ(Rand().RandomString(20), first);
     EXPECT_NE(Rand().RandomString(20), first);
+
+    // A generator of the caller's own leaves the shared one where it was.
+    shared = ::Platform::RandomSource(2024);
+    ::Platform::RandomSource own(2024);
+    EXPECT_EQ(Rand().RandomString(20, own), first);
+    EXPECT_EQ(Rand().RandomString(20), first);
+    EXPECT_THROW(Rand().RandomString(-1, own), ArgumentOutOfRangeException);
     shared = saved;
 }

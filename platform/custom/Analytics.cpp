@@ -5,6 +5,7 @@
 
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/Trace.h"
 
 namespace Platform {
 namespace {
@@ -48,6 +49,7 @@ void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view val
 
 void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
     if (!_collecting) return;
+    TraceEvent("analytics", name);
     Json line;
     line["frame"] = Frame().FrameCount();
     line["event"] = name;

@@ -1,10 +1,12 @@
 #include "platform/interface/GameServices.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/SafeFile.h"
+#include "platform/interface/Trace.h"
 
 namespace Platform {
 namespace {
@@ -29,16 +31,33 @@ void LocalGameServices::Later(std::function<void()> action) {
 }
 
 void LocalGameServices::Initialize() {
-    if (_initialized || !_signInSucceeds) return;
-    _initialized = true;
-    for (const std::function<void()>& handler : _loginHandlers) Later(handler);
+    if (!_initialized && _signInSucceeds) {
+        _initialized = true;
+        for (const LoginHandler& login : _loginHandlers) {
+            Later([this, id = login.Id] {
+                auto found = std::find_if(_loginHandlers.begin(), _loginHandlers.end(),
+                                          [id](const LoginHandler& h) { return h.Id == id; });
+                if (found == _loginHandlers.end()) return;
+                const std::function<void()> handler = found->Handler;  // it may unsubscribe itself
+                handler();
+            });
+        }
+    }
+    TraceEvent("services-init", _initialized ? "ok" : "failed");
 }
 
-void LocalGameServices::SubscribeLoginSucceeded(std::function<void()> handler) {
-    if (handler) _loginHandlers.push_back(std::move(handler));
+IGameServices::Subscription LocalGameServices::SubscribeLoginSucceeded(std::function<void()> handler) {
+    if (!handler) return 0;
+    _loginHandlers.push_back({++_lastSubscription, std::move(handler)});
+    return _lastSubscription;
+}
+
+void LocalGameServices::UnsubscribeLoginSucceeded(Subscription subscription) {
+    std::erase_if(_loginHandlers, [subscription](const LoginHandler& h) { return h.Id == subscription; });
 }
 
 void LocalGameServices::ShowLeaderboards(std::string_view leaderboard) {
+    TraceEvent("services-leaderboard", leaderboard.empty() ? std::string_view("*") : leaderboard);
     if (!_initialized) return;
     ++_leaderboardShows;
     Log(LogSeverity::Info, leaderboard.empty() ? std::string("Leaderboards shown")
@@ -50,13 +69,14 @@ void LocalGameServices::ShowAchievements() {
 }
 
 void LocalGameServices::UnlockAchievement(std::string_view name) {
+    TraceEvent("services-unlock", name);
     if (!_initialized || _achievements.contains(name)) return;
     _achievements.emplace(name);
     Save();
 }
 
 void LocalGameServices::ReportScore(std::string_view leaderboard, int64_t score, ScoreReported done) {
-    const bool accepted = _initialized;
+    const bool accepted = _initialized && !_reportsFail;
     if (accepted) {
         auto found = _best.find(leaderboard);
         if (found == _best.end()) {
@@ -67,7 +87,10 @@ void LocalGameServices::ReportScore(std::string_view leaderboard, int64_t score,
             Save();
         }
     }
-    if (done) Later([done = std::move(done), accepted] { done(accepted); });
+    Later([done = std::move(done), accepted, score, name = std::string(leaderboard)] {
+        TraceEvent("services-report", score, accepted ? "ok" : "failed", name);
+        if (done) done(accepted);
+    });
 }
 
 void LocalGameServices::LoadPlayerScore(std::string_view leaderboard, ScoreLoaded done) {

@@ -10,6 +10,7 @@ namespace {
 constexpr uint64_t kMultiplier = 6364136223846793005ULL;
 
 std::optional<uint64_t> s_processSeed;
+bool s_processSeedSet = false;
 
 }  // namespace
 
@@ -53,10 +54,16 @@ uint64_t ProcessSeed() {
 
 void SetProcessSeed(uint64_t seed) {
     s_processSeed = seed;
+    s_processSeedSet = true;
+}
+
+bool ProcessSeedIsSet() {
+    return s_processSeedSet;
 }
 
 void ClearProcessSeed() {
     s_processSeed.reset();
+    s_processSeedSet = false;
 }
 
 }  // namespace Platform

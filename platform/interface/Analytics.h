@@ -19,7 +19,11 @@
 namespace Platform {
 
 enum class AnalyticsStatus { Available, UnavailableMissing, UnavailableUpdating, UnavailableOther };
+// "Available", "UnavailableMissing", "UnavailableUpdating", "UnavailableOther".
 std::string_view AnalyticsStatusName(AnalyticsStatus status);
+
+// The service's predefined user property that says how the player signed up.
+inline constexpr std::string_view kSignUpMethodProperty = "sign_up_method";
 
 struct AnalyticsParameter {
     std::string Name;
@@ -48,7 +52,8 @@ public:
 
 // Writes each event as one JSON line, to memory (the last `kKeptLines`) and, once a path is set, appended to
 // that file: {"frame":12,"event":"GameResult","user":"...","params":{"name":value}} ("user" once set,
-// "params" when there are any). The frame, not the wall clock, keeps headless runs reproducible.
+// "params" when there are any). The frame, not the wall clock, keeps headless runs reproducible. Each line
+// written is traced as "analytics <event>".
 class LocalAnalytics final : public IAnalytics {
 public:
     static constexpr size_t kKeptLines = 256;

@@ -21,12 +21,16 @@ class IGameServices {
 public:
     using ScoreReported = std::function<void(bool success)>;
     using ScoreLoaded = std::function<void(const std::string& leaderboard, std::optional<int64_t> score)>;
+    // Names one subscribed handler; 0 names none.
+    using Subscription = uint64_t;
 
     virtual ~IGameServices() = default;
     // Starts the service, which signs the player in.
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
-    virtual void SubscribeLoginSucceeded(std::function<void()> handler) = 0;
+    virtual Subscription SubscribeLoginSucceeded(std::function<void()> handler) = 0;
+    // A handler unsubscribed before its call is due is not called.
+    virtual void UnsubscribeLoginSucceeded(Subscription subscription) = 0;
     // An empty name shows every leaderboard.
     virtual void ShowLeaderboards(std::string_view leaderboard) = 0;
     virtual void ShowAchievements() = 0;
@@ -40,7 +44,9 @@ public:
 // file is replaced whole (SafeFile); an unreadable one is moved aside to "<path>.damaged-<UTC time>" and the
 // service starts empty. A path that names anything but a regular file is left alone, and the store is then
 // kept in memory and never saved; so is one whose damaged file cannot be moved aside. Completions come one
-// frame later.
+// frame later. Traced: "services-init ok|failed" at each sign-in, "services-report <score> ok|failed
+// <leaderboard>" when a report completes, "services-unlock <name>" and "services-leaderboard <name|*>" at
+// each call.
 class LocalGameServices final : public IGameServices {
 public:
     explicit LocalGameServices(RoutineRunner& runner = Routines());
@@ -48,12 +54,14 @@ public:
 
     void Initialize() override;
     bool IsInitialized() const override { return _initialized; }
-    void SubscribeLoginSucceeded(std::function<void()> handler) override;
+    Subscription SubscribeLoginSucceeded(std::function<void()> handler) override;
+    void UnsubscribeLoginSucceeded(Subscription subscription) override;
     void ShowLeaderboards(std::string_view leaderboard) override;
     void ShowAchievements() override;
     // Ignored until initialised, as the service would.
     void UnlockAchievement(std::string_view name) override;
-    // Keeps the better of the stored and the reported score; reports failure until initialised.
+    // Keeps the better of the stored and the reported score; reports failure until initialised, and while
+    // reports are set to fail.
     void ReportScore(std::string_view leaderboard, int64_t score, ScoreReported done) override;
     void LoadPlayerScore(std::string_view leaderboard, ScoreLoaded done) override;
 
@@ -61,6 +69,8 @@ public:
     void SetStorePath(std::string path);
     // Whether signing in works; it does unless set.
     void SetSignInSucceeds(bool succeeds) { _signInSucceeds = succeeds; }
+    // Whether every score report completes with failure, storing nothing; they do not unless set.
+    void SetReportsFail(bool fail) { _reportsFail = fail; }
 
     std::optional<int64_t> BestScore(std::string_view leaderboard) const;
     bool IsUnlocked(std::string_view name) const { return _achievements.contains(name); }
@@ -75,11 +85,17 @@ private:
     std::string _path;
     std::map<std::string, int64_t, std::less<>> _best;
     std::set<std::string, std::less<>> _achievements;
-    std::vector<std::function<void()>> _loginHandlers;
+    struct LoginHandler {
+        Subscription Id;
+        std::function<void()> Handler;
+    };
+    std::vector<LoginHandler> _loginHandlers;
+    Subscription _lastSubscription = 0;
     // Set when writing the file would replace something that must be kept.
     bool _saveRefused = false;
     bool _initialized = false;
     bool _signInSucceeds = true;
+    bool _reportsFail = false;
     int _leaderboardShows = 0;
 };
 

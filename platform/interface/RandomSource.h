@@ -55,6 +55,8 @@ private:
 // the device's millisecond tick count and keeps it for the process.
 uint64_t ProcessSeed();
 void SetProcessSeed(uint64_t seed);
+// Whether the seed was set (rather than taken from the tick count): what depends on it repeats run to run.
+bool ProcessSeedIsSet();
 // Forgets a set or taken seed; the next read takes the tick count again.
 void ClearProcessSeed();
 

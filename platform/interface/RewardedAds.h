@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,12 +25,16 @@ inline constexpr std::string_view kDefaultAdPlacement = "DefaultRewarded";
 class IRewardedAds {
 public:
     using OutcomeHandler = std::function<void(int network, const std::string& placement)>;
+    // Names one subscribed handler; 0 names none.
+    using Subscription = uint64_t;
 
     virtual ~IRewardedAds() = default;
     virtual void GrantConsent(bool granted) = 0;
-    // Outcome events: the player watched the advertisement to its end, or skipped it.
-    virtual void SubscribeCompleted(OutcomeHandler handler) = 0;
-    virtual void SubscribeSkipped(OutcomeHandler handler) = 0;
+    // Outcome events: the player watched the advertisement to its end, or skipped it. A handler stays until
+    // it is unsubscribed; one that goes while an outcome is being reported is not called for it.
+    virtual Subscription SubscribeCompleted(OutcomeHandler handler) = 0;
+    virtual Subscription SubscribeSkipped(OutcomeHandler handler) = 0;
+    virtual void Unsubscribe(Subscription subscription) = 0;
     // Loads for a placement on a network of the service's choosing, or on the given one.
     virtual void Load(std::string_view placement) = 0;
     virtual void Load(int network, std::string_view placement) = 0;
@@ -39,14 +45,17 @@ public:
 enum class AdOutcome { Completed, Skipped, Never };
 
 // Nothing is ready unless configured: no network fills a load, so the game sees no advertisement at all.
+// Traced: "ads-load <network|any> <placement>" at each load, "ads-show <network> <placement>" when one is
+// shown, "ads-outcome <completed|skipped> <network> <placement>" when its outcome is reported.
 class LocalRewardedAds final : public IRewardedAds {
 public:
     explicit LocalRewardedAds(RoutineRunner& runner = Routines());
     ~LocalRewardedAds() override;
 
     void GrantConsent(bool granted) override { _consent = granted; }
-    void SubscribeCompleted(OutcomeHandler handler) override;
-    void SubscribeSkipped(OutcomeHandler handler) override;
+    Subscription SubscribeCompleted(OutcomeHandler handler) override;
+    Subscription SubscribeSkipped(OutcomeHandler handler) override;
+    void Unsubscribe(Subscription subscription) override;
     void Load(std::string_view placement) override;
     void Load(int network, std::string_view placement) override;
     bool IsReady(int network, std::string_view placement) override;
@@ -65,15 +74,23 @@ public:
     bool ConsentGranted() const { return _consent; }
     int LoadCount() const { return _loads; }
     int ShowCount() const { return _shows; }
+    size_t SubscriberCount() const { return _completed.size() + _skipped.size(); }
 
 private:
+    struct Subscriber {
+        Subscription Id;
+        OutcomeHandler Handler;
+    };
+
+    Subscription Add(std::vector<Subscriber>& list, OutcomeHandler handler);
     void Raise(AdOutcome outcome, int network, const std::string& placement);
     static Routine RaiseLater(LocalRewardedAds* self, int frames, AdOutcome outcome, int network,
                               std::string placement);
 
     RoutineRunner& _runner;
-    std::vector<OutcomeHandler> _completed;
-    std::vector<OutcomeHandler> _skipped;
+    std::vector<Subscriber> _completed;
+    std::vector<Subscriber> _skipped;
+    Subscription _lastSubscription = 0;
     std::set<int> _filling;
     std::set<std::pair<int, std::string>, std::less<>> _ready;
     AdOutcome _outcome = AdOutcome::Completed;

@@ -130,12 +130,15 @@ TEST(RandomSource, ProcessSeedIsSetOrTakenFromTheTickCountOnce) {
     EXPECT_EQ(Platform::ProcessSeed(), 12345u);
     clock.SetTickMs(99999);
     EXPECT_EQ(Platform::ProcessSeed(), 12345u);  // kept once taken
+    EXPECT_FALSE(Platform::ProcessSeedIsSet());
 
     Platform::SetProcessSeed(42);
     EXPECT_EQ(Platform::ProcessSeed(), 42u);
+    EXPECT_TRUE(Platform::ProcessSeedIsSet());
 
     Platform::ClearProcessSeed();
     EXPECT_EQ(Platform::ProcessSeed(), 99999u);
+    EXPECT_FALSE(Platform::ProcessSeedIsSet());
 
     Platform::ResetProcessState();
 }

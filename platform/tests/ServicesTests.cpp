@@ -15,6 +15,7 @@
 #include "platform/interface/ProcessState.h"
 #include "platform/interface/RewardedAds.h"
 #include "platform/interface/SystemServices.h"
+#include "platform/interface/Trace.h"
 #include "platform/tests/NonRegularPaths.h"
 #include "platform/tests/TempFolder.h"
 
@@ -147,6 +148,30 @@ TEST_F(ServicesTest, AnOutcomeStillPendingWhenTheServiceGoesIsDropped) {
     Step();
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(Runner.RunningCount(), 0u);
+}
+
+TEST_F(ServicesTest, AnUnsubscribedOutcomeHandlerIsNotCalledEvenWhenItGoesDuringTheReport) {
+    LocalRewardedAds ads(Runner);
+    std::vector<std::string> calls;
+    IRewardedAds::Subscription second = 0;
+    const IRewardedAds::Subscription first = ads.SubscribeCompleted([&](int, const std::string&) {
+        calls.push_back("first");
+        ads.Unsubscribe(second);  // goes before its turn
+        ads.SubscribeCompleted([&](int, const std::string&) { calls.push_back("late"); });
+    });
+    second = ads.SubscribeCompleted([&](int, const std::string&) { calls.push_back("second"); });
+    const IRewardedAds::Subscription skipped =
+        ads.SubscribeSkipped([&](int, const std::string&) { calls.push_back("skipped"); });
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(ads.SubscribeCompleted(nullptr), 0u);
+    ads.Unsubscribe(skipped);
+
+    ads.SetReady(0, "Game_Over", true);
+    ads.Show(0, "Game_Over");
+    Step();
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    ads.Unsubscribe(first);
+    EXPECT_EQ(ads.SubscriberCount(), 1u);  // the one added during the report
 }
 
 // -- analytics
@@ -288,6 +313,75 @@ TEST_F(ServicesTest, SignInThatFailsLeavesEverythingOff) {
     Step();
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(services.LeaderboardShows(), 1);
+}
+
+TEST_F(ServicesTest, FailingReportsStoreNothingAndAnUnsubscribedLoginHandlerIsNotCalled) {
+    LocalGameServices services(Runner);
+    int logins = 0;
+    const IGameServices::Subscription login = services.SubscribeLoginSucceeded([&] { ++logins; });
+    services.Initialize();
+    services.UnsubscribeLoginSucceeded(login);  // before its call is due
+    services.SetReportsFail(true);
+    std::vector<bool> completions;
+    services.ReportScore("Highest Score", 1200, [&](bool ok) { completions.push_back(ok); });
+    Step();
+    services.SetReportsFail(false);
+    services.ReportScore("Highest Score", 800, [&](bool ok) { completions.push_back(ok); });
+    Step();
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(completions, (std::vector<bool>{false, true}));
+    EXPECT_EQ(services.BestScore("Highest Score"), 800);
+}
+
+TEST_F(ServicesTest, TheStandInsTraceWhatTheyDo) {
+    std::ostringstream trace;
+    ProcessTrace().SetOutput(&trace);
+    LocalRewardedAds ads;
+    LocalAnalytics analytics;
+    LocalGameServices services;
+    auto step = [] {
+        Frame().BeginFrame(1.0f / 60);
+        Routines().ResumeWaiting();
+    };
+    step();
+    ads.SetFills(1, true);
+    ads.Load("Achievements");
+    ads.Load(2, "Game_Over");
+    ads.Show(1, "Achievements");
+    ads.Show(2, "Game_Over");  // nothing ready: nothing shown
+    ads.SetOutcome(AdOutcome::Skipped);
+    ads.SetReady(0, "Level_Complete", true);
+    ads.Show(0, "Level_Complete");
+    analytics.LogEvent("ViewAdsShow");
+    services.Initialize();
+    services.ShowLeaderboards("");
+    services.ShowLeaderboards("Highest Score");
+    services.UnlockAchievement("Beginner Brewvale");
+    services.ReportScore("Highest Score", 1200, nullptr);
+    services.SetReportsFail(true);
+    services.ReportScore("Highest Score", 1500, nullptr);
+    step();
+    LocalGameServices refused;
+    refused.SetSignInSucceeds(false);
+    refused.Initialize();
+    analytics.SetCollectionEnabled(false);
+    analytics.LogEvent("Dropped");
+    ProcessTrace().SetOutput(nullptr);
+    EXPECT_EQ(trace.str(),
+              "1 ads-load any Achievements\n"
+              "1 ads-load 2 Game_Over\n"
+              "1 ads-show 1 Achievements\n"
+              "1 ads-show 0 Level_Complete\n"
+              "1 analytics ViewAdsShow\n"
+              "1 services-init ok\n"
+              "1 services-leaderboard *\n"
+              "1 services-leaderboard Highest Score\n"
+              "1 services-unlock Beginner Brewvale\n"
+              "2 ads-outcome completed 1 Achievements\n"
+              "2 ads-outcome skipped 0 Level_Complete\n"
+              "2 services-report 1200 ok Highest Score\n"
+              "2 services-report 1500 failed Highest Score\n"
+              "2 services-init failed\n");
 }
 
 // -- device actions
