@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 echo "== format"
 bash scripts/check-format.sh
+
+# The local cloud table store the cloud layer's tests start (kept in a cache outside the tree).
+bash scripts/install-dynamodb-local.sh
 jobs=$(nproc)
 for preset in default asan; do
   echo "== preset $preset"

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -120,6 +123,23 @@ protected:
                                                    std::make_tuple(std::move(callback))));
         }
         (std::make_index_sequence<N>{});
+    }
+
+    // Runs frames, 2 ms apart, until `done` holds or the wall-clock limit passes; the frames it ran.
+    int RunUntil(const std::function<bool()>& done,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        int frames = 0;
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    int RunUntilReported(size_t count = 1) {
+        return RunUntil([&] { return Results.size() >= count; });
     }
 
     std::vector<AWSSDK::Result> Codes() const {

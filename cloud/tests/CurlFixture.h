@@ -2,13 +2,10 @@
 
 #include <stdlib.h>
 
-#include <chrono>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "cloud/tests/CloudFixture.h"
 #include "cloud/tests/FaultServer.h"
@@ -106,27 +103,10 @@ protected:
         return Made(Platform::CurlDynamoDBClient::Create(settings));
     }
 
-    // Runs frames, 2 ms apart, until `done` holds or the wall-clock limit passes; the frames it ran.
-    int RunUntil(const std::function<bool()>& done,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        int frames = 0;
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Step(1);
-            ++frames;
-        }
-        return frames;
-    }
-
     // Frames until the server has read that many requests.
     bool RunUntilRequests(size_t count) {
         RunUntil([&] { return Server.Requests().size() >= count; });
         return Server.Requests().size() >= count;
-    }
-
-    int RunUntilReported(size_t count = 1) {
-        return RunUntil([&] { return Results.size() >= count; });
     }
 
     FaultServer Server;
