@@ -13,6 +13,7 @@
 #include "base/interface/Disk.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/ProcessState.h"
+#include "platform/testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -20,31 +21,7 @@ using Kiro::K::KiroSystem::Localization;
 using Kiro::SS::Inner::Init::AppInit;
 using Kiro::SS::Inner::Init::SystemLanguage;
 
-// Sets or clears environment variables for one test and puts the old values back.
-class ScopedEnvironment {
-public:
-    void Set(const char* name, const char* value) {
-        if (!_saved.count(name)) {
-            const char* old = std::getenv(name);
-            _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : _saved) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> _saved;
-};
+using PlatformTesting::ScopedEnvironment;
 
 class AppInitLanguageTest : public ::testing::Test {
 protected:

@@ -214,26 +214,24 @@ TEST_F(CurlTest, ADestroyedClientAbortsItsTransfersAndCallsNothing) {
 TEST_F(CurlTest, FromEnvironmentReadsOnlyItsVariablesAndNamesWhatIsMissing) {
     struct Case {
         const char* Name;
-        std::map<std::string, std::optional<std::string>> Variables;
+        std::map<std::string, const char*> Variables;
         std::string Endpoint;  // empty: no client, and `Error` holds this text
         std::string Error;
     };
     const Case cases[] = {
         {"nothing set",
-         {{"AWS_ACCESS_KEY_ID", std::nullopt},
-          {"AWS_SECRET_ACCESS_KEY", std::nullopt},
-          {"AWS_REGION", std::nullopt}},
+         {{"AWS_ACCESS_KEY_ID", nullptr}, {"AWS_SECRET_ACCESS_KEY", nullptr}, {"AWS_REGION", nullptr}},
          "",
          "AWS_ACCESS_KEY_ID, AWS_SECRET_ACCESS_KEY, AWS_REGION or AWS_DEFAULT_REGION not set"},
-        {"no secret", {{"AWS_SECRET_ACCESS_KEY", std::nullopt}}, "", "AWS_SECRET_ACCESS_KEY not set"},
+        {"no secret", {{"AWS_SECRET_ACCESS_KEY", nullptr}}, "", "AWS_SECRET_ACCESS_KEY not set"},
         {"the default region",
-         {{"AWS_REGION", std::nullopt},
+         {{"AWS_REGION", nullptr},
           {"AWS_DEFAULT_REGION", "ap-northeast-2"},
-          {"AWS_ENDPOINT_URL_DYNAMODB", std::nullopt}},
+          {"AWS_ENDPOINT_URL_DYNAMODB", nullptr}},
          "https://dynamodb.ap-northeast-2.amazonaws.com/",
          ""},
         {"the general endpoint",
-         {{"AWS_ENDPOINT_URL_DYNAMODB", std::nullopt}, {"AWS_ENDPOINT_URL", "http://127.0.0.1:8000"}},
+         {{"AWS_ENDPOINT_URL_DYNAMODB", nullptr}, {"AWS_ENDPOINT_URL", "http://127.0.0.1:8000"}},
          "http://127.0.0.1:8000/",
          ""},
         {"credentials in the endpoint",

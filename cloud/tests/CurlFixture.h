@@ -10,37 +10,11 @@
 #include "cloud/tests/CloudFixture.h"
 #include "cloud/tests/FaultServer.h"
 #include "platform/interface/CurlDynamoDBClient.h"
+#include "platform/testing/ScopedEnvironment.h"
 
 namespace Kiro::Testing {
 
-// Sets environment variables for a scope and puts back what was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : _saved) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-    void Set(const std::string& name, const std::optional<std::string>& value) {
-        if (!_saved.count(name)) {
-            const char* old = ::getenv(name.c_str());
-            _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> _saved;
-};
+using PlatformTesting::ScopedEnvironment;
 
 // Credentials no other run shares, so that finding them anywhere is a leak.
 struct UniqueCredentials {
@@ -64,7 +38,7 @@ protected:
         CloudTest::SetUp();
         Credentials = UniqueCredentials::Make();
         for (const char* name : {"AWS_ENDPOINT_URL", "AWS_DEFAULT_REGION", "AWS_SESSION_TOKEN"})
-            Env.Set(name, std::nullopt);
+            Env.Set(name, nullptr);
         Env.Set("AWS_ACCESS_KEY_ID", Credentials.KeyId);
         Env.Set("AWS_SECRET_ACCESS_KEY", Credentials.Secret);
         Env.Set("AWS_SESSION_TOKEN", Credentials.Token);
@@ -75,7 +49,6 @@ protected:
     }
 
     void TearDown() override {
-        Platform::Routines().StopEverything();
         Curl.reset();
         CloudTest::TearDown();
     }

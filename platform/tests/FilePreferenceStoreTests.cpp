@@ -21,6 +21,7 @@
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
 #include "platform/interface/ProcessState.h"
+#include "platform/testing/ScopedEnvironment.h"
 #include "platform/tests/NonRegularPaths.h"
 #include "platform/tests/TempFolder.h"
 
@@ -458,35 +459,7 @@ TEST_F(FilePreferenceStoreTest, TextThatIsNotUtf8IsSavedWithReplacementsAndAWarn
               "b");
 }
 
-namespace {
-
-// Sets or clears environment variables for one test and puts them back after.
-class ScopedEnvironment {
-public:
-    ~ScopedEnvironment() {
-        for (auto& [name, value] : _saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    void Set(const std::string& name, const char* value) {
-        if (_saved.find(name) == _saved.end()) {
-            const char* current = std::getenv(name.c_str());
-            _saved[name] = current ? std::optional<std::string>(current) : std::nullopt;
-        }
-        if (value)
-            setenv(name.c_str(), value, 1);
-        else
-            unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> _saved;
-};
-
-}  // namespace
+using PlatformTesting::ScopedEnvironment;
 
 TEST(PreferencesPath, OptionThenEnvironmentThenDataDirectoryThenHome) {
     ScopedEnvironment environment;

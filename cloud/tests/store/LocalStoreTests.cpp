@@ -41,7 +41,7 @@ public:
         }
         _env.Set("AWS_ACCESS_KEY_ID", "LOCALSTORETEST");
         _env.Set("AWS_SECRET_ACCESS_KEY", "local-store-secret");
-        _env.Set("AWS_SESSION_TOKEN", std::nullopt);
+        _env.Set("AWS_SESSION_TOKEN", nullptr);
         _env.Set("AWS_REGION", "us-east-1");
         _env.Set("AWS_ENDPOINT_URL_DYNAMODB", _store->Url());
         _env.Set("NO_PROXY", "127.0.0.1,localhost");
@@ -91,7 +91,6 @@ protected:
         Prefix = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
     void TearDown() override {
-        Platform::Routines().StopEverything();
         Curl.reset();
         CloudTest::TearDown();
     }
