@@ -11,6 +11,7 @@
 #include "cloud/interface/AWSSDK.h"
 #include "cloud/interface/DynamoDBWrapper.h"
 #include "cloud/interface/HostAppHelper.h"
+#include "cloud/interface/ProcessState.h"
 #include "platform/interface/ScriptedDynamoDBClient.h"
 
 namespace Kiro::Testing {
@@ -39,8 +40,7 @@ protected:
         SS::AWSSDK::DynamoDB->DynamoDBClient = Client;
     }
     void TearDown() override {
-        SS::AWSSDK::DynamoDB.reset();
-        SS::Inner::AWSSDK::HostAppHelper.reset();
+        AWSSDK::ResetProcessState();
         Client.reset();
         AppRuntimeTest::TearDown();
     }

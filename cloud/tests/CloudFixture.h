@@ -18,6 +18,7 @@
 #include "cloud/interface/AWSSDK.h"
 #include "cloud/interface/DynamoDBWrapper.h"
 #include "cloud/interface/HostAppHelper.h"
+#include "cloud/interface/ProcessState.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/Routine.h"
 #include "platform/interface/ScriptedDynamoDBClient.h"
@@ -69,6 +70,7 @@ class CloudTest : public PlatformTesting::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        AWSSDK::ResetProcessState();
         Fresh();
     }
 
@@ -84,9 +86,7 @@ protected:
     }
 
     void TearDown() override {
-        Platform::Routines().StopEverything();
-        SS::AWSSDK::DynamoDB.reset();
-        SS::Inner::AWSSDK::HostAppHelper.reset();
+        AWSSDK::ResetProcessState();
         Client.reset();
         SceneTest::TearDown();
     }
