@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev
   fonts-nanum-extra fonts-noto-cjk-extra
   librsvg2-bin
-  libcurl4-openssl-dev default-jre-headless
+  libcurl4-openssl-dev default-jre-headless openssl
 )
 
 missing=()

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cloud/tests/ChildProcess.h"
 #include "cloud/tests/CurlFixture.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/Trace.h"
+#include "platform/tests/TempFolder.h"
 
 namespace Kiro::Testing {
 namespace {
@@ -74,6 +76,31 @@ TEST_F(CurlTest, ARefusedPortOrAFailedHandshakeIsNoResponseWithinAFewFrames) {
         EXPECT_EQ(Codes(), std::vector<Result>{Result::Fail_Unknown});
         EXPECT_LE(frames, 100);
     }
+}
+
+// A certificate that nobody vouches for is refused: verification is on.
+TEST_F(CurlTest, AServerWhoseCertificateCannotBeVerifiedGivesNoResponse) {
+    if (!ChildProcess::OnPath("openssl")) GTEST_SKIP() << "openssl is not on PATH";
+    PlatformTesting::TempFolder folder;
+    {
+        ChildProcess make(
+            {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out",
+             "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+            folder.Path());
+        RunUntil([&] { return !make.Running(); });
+    }
+    const uint16_t port = UnusedLoopbackPort();
+    ChildProcess server({"openssl", "s_server", "-quiet", "-www", "-accept",
+                         "127.0.0.1:" + std::to_string(port), "-cert", "cert.pem", "-key", "key.pem"},
+                        folder.Path());
+    ASSERT_TRUE(WaitForLoopbackPort(port, std::chrono::seconds(10))) << server.Output();
+    UseClient(ShortTimeOutClient(5000, "https://127.0.0.1:" + std::to_string(port)));
+    std::optional<Platform::DynamoDBCompletion> result;
+    Curl->Call("ListTables", "{}", [&](const Platform::DynamoDBCompletion& c) { result = c; });
+    RunUntil([&] { return result.has_value(); });
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->HasResponse());
+    EXPECT_NE(result->Error.find("certificate"), std::string::npos) << result->Error;
 }
 
 // The transaction has no time-out of its own; the client's ends it.

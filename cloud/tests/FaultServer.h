@@ -48,6 +48,24 @@ inline uint16_t UnusedLoopbackPort() {
     return port;
 }
 
+// Waits (bounded) until something accepts connections on the loopback port.
+inline bool WaitForLoopbackPort(uint16_t port, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        const bool open =
+            fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0) ::close(fd);
+        if (open) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 // An HTTP server on a loopback port that answers each request as told, one connection at a time per thread:
 // with a status and a body, late (once released), never, half (an answer shorter than its Content-Length,
 // then a clean close), by closing without a word, or by resetting the connection in the middle of an answer.
