@@ -212,6 +212,22 @@ TEST_F(CurlTest, EveryAttributeTypeTravelsInItsWireForm) {
         "ss": {"SS": ["a", "b"]}, "ns": {"NS": ["1", "2"]}, "bs": {"BS": ["YWI=", "Yw=="]}})"));
 }
 
+// Transfers run beside the game, but their completions are called on the main thread, from the frame's input
+// phase, so a put's check in the same frame already sees them.
+TEST_F(CurlTest, CompletionsRunOnTheMainThreadBeforeTheFramesRoutines) {
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<Platform::FrameStep> steps;
+    std::vector<bool> onMain;
+    for (int i = 0; i < 3; ++i)
+        Curl->Call("DescribeLimits", "{}", [&](const Platform::DynamoDBCompletion&) {
+            steps.push_back(Platform::FrameDriver::Process().CurrentStep());
+            onMain.push_back(std::this_thread::get_id() == main);
+        });
+    RunUntil([&] { return steps.size() == 3; });
+    EXPECT_EQ(steps, std::vector<Platform::FrameStep>(3, Platform::FrameStep::InputDispatch));
+    EXPECT_EQ(onMain, std::vector<bool>(3, true));
+}
+
 // A request that cannot be made still ends in one completion, at the next poll and not inside the call.
 TEST_F(CurlTest, ALocalFailureCompletesAtTheNextPoll) {
     std::vector<std::string> errors;
