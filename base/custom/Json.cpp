@@ -185,6 +185,73 @@ std::string Json::Write(const Token& token, bool isIndent) {
     }
 }
 
+std::string Json::WriteDate(DateTime time) {
+    char text[40];
+    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.Year(), time.Month(),
+                               time.Day(), time.Hour(), time.Minute(), time.Second());
+    int fraction = static_cast<int>(time.Ticks() % TimeSpan::TicksPerSecond);
+    if (fraction != 0) {
+        int digits = 7;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length), ".%0*d", digits,
+                                fraction);
+    }
+    text[length++] = 'Z';
+    return std::string(text, static_cast<size_t>(length));
+}
+
+std::optional<DateTime> Json::ReadDate(std::string_view text) {
+    size_t at = 0;
+    // Exactly `count` decimal digits at the cursor.
+    auto digits = [&](size_t count, int& out) {
+        if (text.size() - at < count) return false;
+        out = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const char c = text[at + i];
+            if (c < '0' || c > '9') return false;
+            out = out * 10 + (c - '0');
+        }
+        at += count;
+        return true;
+    };
+    auto literal = [&](char c) {
+        if (at >= text.size() || text[at] != c) return false;
+        ++at;
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(4, year) || !literal('-') || !digits(2, month) || !literal('-') || !digits(2, day) ||
+        !literal('T') || !digits(2, hour) || !literal(':') || !digits(2, minute) || !literal(':') ||
+        !digits(2, second)) {
+        return std::nullopt;
+    }
+    int64_t fraction = 0;
+    if (literal('.')) {
+        int count = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && count < 7) {
+            fraction = fraction * 10 + (text[at] - '0');
+            ++at;
+            ++count;
+        }
+        if (count == 0) return std::nullopt;
+        for (; count < 7; ++count) fraction *= 10;
+    }
+    if (!literal('Z') || at != text.size()) return std::nullopt;
+    try {
+        return DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc).AddTicks(fraction);
+    } catch (const ArgumentOutOfRangeException&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<DateTime> Json::ReadDateToken(const Token& token) {
+    if (!token.is_string()) return std::nullopt;
+    return ReadDate(token.get_ref<const std::string&>());
+}
+
 void Json::ThrowJsonError(const nlohmann::json::exception& error) {
     if (dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr ||
         error.id == kInvalidUtf8OnWrite) {

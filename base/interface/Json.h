@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/interface/AssemblyRegistry.h"
+#include "base/interface/DateTime.h"
 #include "base/interface/Exceptions.h"
 #include "base/interface/JsonContract.h"
 
@@ -83,6 +85,18 @@ public:
     // records are in the indented form, so it must not change. Non-ASCII text
     // is written as it is; text that is not valid UTF-8 throws FormatException.
     static std::string Write(const Token& token, bool isIndent);
+
+    // Dates as stored records hold them: ISO 8601 in UTC, "yyyy-MM-ddTHH:mm:ss",
+    // then "." and the fraction of a second (one to seven digits, trailing zeros
+    // dropped) when there is one, and "Z". The ticks are written as they are,
+    // whatever the value's kind.
+    static std::string WriteDate(DateTime time);
+    // The reverse, exactly: that form with one to seven fraction digits (zeros
+    // allowed) and the "Z", nothing before or after, naming a real calendar
+    // date; the result is marked UTC. Any other text, and any token that is no
+    // string, gives nothing.
+    static std::optional<DateTime> ReadDate(std::string_view text);
+    static std::optional<DateTime> ReadDateToken(const Token& token);
 
     // Turns an error of the JSON library into the framework's kind.
     [[noreturn]] static void ThrowJsonError(const nlohmann::json::exception& error);

@@ -290,3 +290,69 @@ TEST(Json, ToJTokenType) {
     EXPECT_EQ(static_cast<int>(JsonFacade::ToJTokenType<double>()), 7);
     EXPECT_EQ(static_cast<int>(JsonFacade::ToJTokenType<bool>()), 9);
 }
+
+namespace {
+
+using Kiro::KiroSystem::DateTime;
+using Kiro::KiroSystem::DateTimeKind;
+
+}  // namespace
+
+TEST(Json, DatesAreWrittenInUtcWithTheFractionTheyHave) {
+    const DateTime second(2024, 5, 6, 7, 8, 9, DateTimeKind::Utc);
+    struct Case {
+        int64_t ExtraTicks;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {0, "2024-05-06T07:08:09Z"},
+        {1'230'000, "2024-05-06T07:08:09.123Z"},
+        {1, "2024-05-06T07:08:09.0000001Z"},
+        {5'000'000, "2024-05-06T07:08:09.5Z"},
+        {9'999'999, "2024-05-06T07:08:09.9999999Z"},
+        {1'000'010, "2024-05-06T07:08:09.100001Z"},
+    };
+    for (const Case& c : cases) {
+        const DateTime time = second.AddTicks(c.ExtraTicks);
+        EXPECT_EQ(JsonFacade::WriteDate(time), c.Text) << c.ExtraTicks;
+        std::optional<DateTime> back = JsonFacade::ReadDate(c.Text);
+        ASSERT_TRUE(back.has_value()) << c.Text;
+        EXPECT_EQ(back->Ticks(), time.Ticks()) << c.Text;
+        EXPECT_EQ(back->Kind(), DateTimeKind::Utc);
+    }
+    EXPECT_EQ(JsonFacade::WriteDate(DateTime(1, 1, 1)), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(JsonFacade::WriteDate(DateTime(DateTime::MaxTicks)), "9999-12-31T23:59:59.9999999Z");
+}
+
+TEST(Json, OnlyTheExactDateFormReadsAsADate) {
+    EXPECT_EQ(JsonFacade::ReadDate("2024-05-06T07:08:09.1230Z")->Ticks(),
+              DateTime(2024, 5, 6, 7, 8, 9, 123, DateTimeKind::Utc).Ticks());
+    EXPECT_TRUE(JsonFacade::ReadDate("2024-02-29T23:59:59Z").has_value());
+    const char* refused[] = {
+        "",
+        "2024-05-06",
+        "2024-05-06T07:08:09",
+        "2024-05-06 07:08:09Z",
+        "2024-05-06T07:08:09z",
+        "2024-05-06T07:08:09+00:00",
+        "2024-05-06T07:08:09.Z",
+        "2024-05-06T07:08:09.12345678Z",
+        "2024-05-06T07:08:09Z ",
+        " 2024-05-06T07:08:09Z",
+        "2024-5-06T07:08:09Z",
+        "+024-05-06T07:08:09Z",
+        "0000-01-01T00:00:00Z",
+        "2023-02-29T00:00:00Z",
+        "2024-13-01T00:00:00Z",
+        "2024-04-31T00:00:00Z",
+        "2024-05-06T24:00:00Z",
+        "2024-05-06T07:60:00Z",
+        "2024-05-06T07:08:60Z",
+        "2024-05-06T07:08:09.-1Z",
+    };
+    for (const char* text : refused)
+        EXPECT_FALSE(JsonFacade::ReadDate(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(JsonFacade::ReadDateToken(Token(20240506)).has_value());
+    EXPECT_FALSE(JsonFacade::ReadDateToken(Token(nullptr)).has_value());
+    EXPECT_TRUE(JsonFacade::ReadDateToken(Token("2019-01-01T01:01:01Z")).has_value());
+}
