@@ -67,6 +67,7 @@ public:
         _position = seconds;
     }
     float OutputGain() const override { return _mute ? 0.0f : _volume; }
+    float OutputPitch() const override { return _pitch; }
 
     void Advance(double seconds) {
         if (!IsPlaying()) return;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/interface/AudioSource.h"
+#include "platform/interface/IAudioSource.h"
 
 namespace Platform {
 
@@ -30,6 +31,7 @@ public:
     // Calls every handler; an exception from one is logged and the others
     // still run. Handlers may add or remove handlers while being called.
     void NotifyConfigurationChanged(bool deviceWasChanged);
+    size_t ConfigurationChangedHandlerCount() const { return _handlers.size(); }
 
 private:
     struct Handler {

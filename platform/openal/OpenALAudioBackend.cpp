@@ -219,6 +219,12 @@ public:
         alGetSourcef(_id, AL_GAIN, &gain);
         return gain;
     }
+    float OutputPitch() const override {
+        _device->Bind();
+        ALfloat pitch = 0;
+        alGetSourcef(_id, AL_PITCH, &pitch);
+        return pitch;
+    }
 
 private:
     ALint State() const {

@@ -16,12 +16,15 @@
 
 #include "platform/interface/AudioBackend.h"
 #include "platform/interface/AudioClip.h"
+#include "platform/interface/AudioSource.h"
 #include "platform/interface/FakeAudioBackend.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/OpenALAudioBackend.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/ProcessState.h"
 #include "platform/interface/WavWriter.h"
+#include "platform/tests/OpenALProcess.h"
+#include "platform/tests/SceneFixture.h"
 
 using Platform::AudioCall;
 using Platform::AudioCallKind;
@@ -31,6 +34,7 @@ using Platform::FakeAudioBackend;
 using Platform::IAudioSource;
 using Platform::OpenALAudioBackend;
 using Platform::WavWriter;
+using PlatformTesting::InOwnProcess;
 
 namespace {
 
@@ -54,6 +58,16 @@ private:
     Platform::LogWriter _previous;
     std::vector<std::string> _warnings;
     std::vector<std::string> _others;
+};
+
+// Installs a backend as the process's for one test.
+class InstalledAudio {
+public:
+    explicit InstalledAudio(Platform::IAudioBackend& backend) : _previous(Platform::SetAudio(&backend)) {}
+    ~InstalledAudio() { Platform::SetAudio(_previous); }
+
+private:
+    Platform::IAudioBackend* _previous;
 };
 
 // A mono clip of the given length at 1000 Hz: small, and its length is exact.
@@ -511,6 +525,44 @@ TEST(FakeAudioBackend, SourcesAndTheBackendMayGoInEitherOrder) {
     survivor.reset();
 }
 
+// ---- The audio component --------------------------------------------------------------------
+
+namespace {
+
+class AudioComponent : public PlatformTesting::SceneTest {
+protected:
+    FakeAudioBackend _backend;
+    InstalledAudio _installed{_backend};
+};
+
+}  // namespace
+
+TEST_F(AudioComponent, EachComponentOwnsOneSourceOfTheProcesssBackendUntilItIsDestroyed) {
+    Platform::GameObject* object = Platform::GameObject::Create("Speaker");
+    auto* first = object->AddComponent<Platform::AudioSource>();
+    auto* second = object->AddComponent<Platform::AudioSource>();
+    EXPECT_EQ(_backend.SourceCount(), 2u);
+    EXPECT_NE(&first->Source(), &second->Source());
+
+    first->SetClip(Tone("Tune", 1.0));
+    first->SetLoop(true);
+    first->SetVolume(0.25f);
+    first->SetPitch(1.5f);
+    first->Play();
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_FLOAT_EQ(first->Source().Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(first->Source().Pitch(), 1.5f);
+    EXPECT_FLOAT_EQ(first->ClipLength(), 1.0f);
+
+    // Destroying is deferred to the end of the frame; then the sound stops and the source goes.
+    Scene.Destroy(object);
+    EXPECT_TRUE(first->IsPlaying());
+    Step();
+    EXPECT_EQ(_backend.PlayingCount(), 0u);
+    EXPECT_EQ(_backend.SourceCount(), 0u);
+}
+
 // ---- The process's backend and the configuration notice -----------------------------------
 
 TEST(AudioHolder, IsASilentFakeUntilOneIsInstalled) {
@@ -549,25 +601,12 @@ TEST(AudioBackend, ConfigurationNoticeReachesEveryHandlerItStillHas) {
     backend.RemoveConfigurationChangedHandler(last);
     backend.NotifyConfigurationChanged(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"first:false"}));
+    EXPECT_EQ(backend.ConfigurationChangedHandlerCount(), 2u);
 }
 
 // ---- OpenAL -------------------------------------------------------------------------------
 
 namespace {
-
-// OpenAL Soft reads its driver list once per process, so every test that picks
-// a driver runs its body in a fresh process of its own (the test's own process
-// never opens a device).
-void InOwnProcess(const char* drivers, const std::function<void()>& body) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", drivers, 1);
-            body();
-            std::exit(testing::Test::HasFailure() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
-}
 
 // Polls the mixer, which runs on real time, with a deadline far past need.
 bool Eventually(const std::function<bool()>& done) {
@@ -596,6 +635,7 @@ TEST(OpenALAudioBackend, PlaysStopsPausesAndMutesOnTheNullOutput) {
         source->SetVolume(0.6f);
         source->SetPitch(1.5f);
         EXPECT_FLOAT_EQ(source->Pitch(), 1.5f);
+        EXPECT_FLOAT_EQ(source->OutputPitch(), 1.5f);
         source->Play();
         EXPECT_TRUE(source->IsPlaying());
         EXPECT_GE(source->Time(), 0.0f);
