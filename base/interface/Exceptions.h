@@ -29,6 +29,7 @@ KIRO_DECLARE_EXCEPTION(AmbiguousMatchException, Exception);
 KIRO_DECLARE_EXCEPTION(InvalidCastException, Exception);
 KIRO_DECLARE_EXCEPTION(FormatException, Exception);
 KIRO_DECLARE_EXCEPTION(NotSupportedException, Exception);
+KIRO_DECLARE_EXCEPTION(NotImplementedException, Exception);
 KIRO_DECLARE_EXCEPTION(DuplicateKeyException, ArgumentException);
 KIRO_DECLARE_EXCEPTION(InvalidDataException, Exception);
 

@@ -26,6 +26,18 @@ std::optional<int32_t> JsonInt32(const Json& value) {
     return static_cast<int32_t>(number);
 }
 
+// Any number made a whole one: an integer as it is, a number with a fraction
+// rounded to the nearest whole number (halves to the even one); nothing when
+// the result does not fit a signed 32-bit integer.
+template <class Json>
+std::optional<int32_t> JsonRoundedInt32(const Json& value) {
+    if (!value.is_number_float()) return JsonInt32(value);
+    const double rounded = std::nearbyint(value.template get<double>());
+    if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return static_cast<int32_t>(rounded);
+}
+
 // A number that is a finite float: not NaN or infinite, and not so large that
 // it would round to infinity (from halfway between the largest float and 2^128 on).
 template <class Json>
