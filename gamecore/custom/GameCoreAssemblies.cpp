@@ -4,12 +4,16 @@
 
 #include "app/interface/PassiveHalf.h"
 #include "base/interface/AssemblyRegistry.h"
+#include "gamecore/generated/ChildClass_Passive.h"
 #include "gamecore/generated/DB_GameData_Passive.h"
 #include "gamecore/generated/GameCorePassive.h"
 #include "gamecore/generated/SoundKiroMgr_Passive.h"
+#include "gamecore/generated/UD_User_Passive.h"
 #include "gamecore/interface/DB_GameData.h"
 #include "gamecore/interface/SoundKiroMgr.h"
 #include "gamecore/interface/SoundKiroMgr_Custom.h"
+#include "gamecore/interface/UD_User.h"
+#include "gamecore/interface/UD_User_Custom.h"
 
 namespace Kiro::GameCore {
 namespace {
@@ -23,12 +27,15 @@ void AddPassiveClass(KiroSystem::LoadedAssembly& assembly, const App::SplitClass
 
 void RegisterPassiveHalves(KiroSystem::AssemblyRegistry& registry) {
     App::RegisterPassiveHalf<SoundKiroMgr, SoundKiroMgr_Passive>(registry);
+    App::RegisterPassiveHalf<UD::UD_User, UD::UD_User_Passive>(registry);
     KiroSystem::LoadedAssembly& assembly = registry.LoadOnce(std::string(App::Layers::GameCore.Passive));
     AddPassiveClass<UD::DB_GameData_Passive>(assembly, UD::DB_GameData::Split);
+    AddPassiveClass<ChildClass_Passive>(assembly, ChildClass::Split);
 }
 
 void RegisterCustomHalves(KiroSystem::AssemblyRegistry& registry) {
     App::RegisterCustomHalf<SoundKiroMgr, SoundKiroMgr_Custom>(registry);
+    App::RegisterCustomHalf<UD::UD_User, UD::UD_User_Custom>(registry);
 }
 
 }  // namespace
