@@ -16,6 +16,17 @@ std::unique_ptr<::Kiro::DynamoDB::DynamoDBLoadFromDynamoDBHelper> DynamodDB::Loa
 std::unique_ptr<::Kiro::DynamoDB::DynamoDBSaveToDynamoDBHelper> DynamodDB::Save;
 std::unique_ptr<::Kiro::DynamoDB::DynamoDBWorker> Inner::DynamodDB::Worker;
 
+void DynamodDB::Reset() {
+    ProjectInfo.reset();
+    ProjectConfig.reset();
+    CreateEmpty.reset();
+    Load.reset();
+    Save.reset();
+}
+void Inner::DynamodDB::Reset() {
+    Worker.reset();
+}
+
 void Inner::Init::GameLogicInit::Init(::Kiro::DynamoDB::ProjectConfig projectConfig) {
     (void)projectConfig;
 }

@@ -5,6 +5,9 @@
 namespace Kiro {
 
 std::unique_ptr<Logic::ILogicCommon_AutoGen> SS::Logic::Common;
+void SS::Logic::Reset() {
+    Common.reset();
+}
 
 namespace Logic::Inner {
 

@@ -8,6 +8,10 @@
 #include "gamecore/interface/DynamoDBWorker.h"
 #include "gamecore/interface/ProjectConfig.h"
 
+namespace Kiro::GameCore {
+void ResetProcessState();
+}
+
 namespace Kiro::SS {
 
 // The holder of the remote user-data layer. Nothing in this game fills it: its
@@ -21,6 +25,10 @@ public:
     static std::unique_ptr<::Kiro::DynamoDB::DynamoDBCreateEmptyHelper> CreateEmpty;
     static std::unique_ptr<::Kiro::DynamoDB::DynamoDBLoadFromDynamoDBHelper> Load;
     static std::unique_ptr<::Kiro::DynamoDB::DynamoDBSaveToDynamoDBHelper> Save;
+
+private:
+    friend void ::Kiro::GameCore::ResetProcessState();
+    static void Reset();
 };
 
 namespace Inner {
@@ -31,6 +39,10 @@ public:
     DynamodDB() = delete;
 
     static std::unique_ptr<::Kiro::DynamoDB::DynamoDBWorker> Worker;
+
+private:
+    friend void ::Kiro::GameCore::ResetProcessState();
+    static void Reset();
 };
 
 }  // namespace Inner

@@ -45,6 +45,10 @@ private:
 }  // namespace Inner
 }  // namespace Kiro::Logic
 
+namespace Kiro::GameCore {
+void ResetProcessState();
+}
+
 namespace Kiro::SS {
 
 // The holder of the logic facade; nothing sets it.
@@ -53,6 +57,10 @@ public:
     Logic() = delete;
 
     static std::unique_ptr<::Kiro::Logic::ILogicCommon_AutoGen> Common;
+
+private:
+    friend void ::Kiro::GameCore::ResetProcessState();
+    static void Reset();
 };
 
 }  // namespace Kiro::SS

@@ -10,6 +10,7 @@
 #include "gamecore/interface/GameCoreAssemblies.h"
 #include "gamecore/interface/GameLogicInit.h"
 #include "gamecore/interface/IDynamoDBTable.h"
+#include "gamecore/interface/ProcessState.h"
 #include "gamecore/interface/TableName.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/Routine.h"
@@ -24,10 +25,10 @@ using K::App::Result;
 class RemoteUserDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        GameCore::ResetProcessState();
         GameCore::RegisterGameCoreAssemblies(KiroSystem::AssemblyRegistry::Process());
-        SS::Inner::DynamodDB::Worker.reset();
     }
-    void TearDown() override { SS::Inner::DynamodDB::Worker.reset(); }
+    void TearDown() override { GameCore::ResetProcessState(); }
 
     // Starts the routine and runs frames until it ends (at most `frames`); the frames it took.
     int Run(Platform::Routine routine, int frames = 10) {
