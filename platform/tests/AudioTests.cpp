@@ -60,16 +60,6 @@ private:
     std::vector<std::string> _others;
 };
 
-// Installs a backend as the process's for one test.
-class InstalledAudio {
-public:
-    explicit InstalledAudio(Platform::IAudioBackend& backend) : _previous(Platform::SetAudio(&backend)) {}
-    ~InstalledAudio() { Platform::SetAudio(_previous); }
-
-private:
-    Platform::IAudioBackend* _previous;
-};
-
 // A mono clip of the given length at 1000 Hz: small, and its length is exact.
 AudioClipPtr Tone(const std::string& name, double seconds, int rate = 1000) {
     std::vector<int16_t> samples(static_cast<size_t>(std::lround(seconds * rate)));
@@ -529,10 +519,14 @@ TEST(FakeAudioBackend, SourcesAndTheBackendMayGoInEitherOrder) {
 
 namespace {
 
+// The platform's reset at the start of each case installs the silent backend; this one goes in after it.
 class AudioComponent : public PlatformTesting::SceneTest {
 protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        Platform::SetAudio(&_backend);
+    }
     FakeAudioBackend _backend;
-    InstalledAudio _installed{_backend};
 };
 
 }  // namespace
