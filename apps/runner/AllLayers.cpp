@@ -10,6 +10,7 @@
 #include "app/interface/ProcessState.h"
 #include "base/interface/ProcessState.h"
 #include "game/interface/ProcessState.h"
+#include "gamecore/interface/ProcessState.h"
 #include "platform/interface/ProcessState.h"
 #include "view/interface/ProcessState.h"
 
@@ -28,6 +29,7 @@ void RegisterAllAssemblies() {
 void ResetAllProcessState() {
     Kiro::Game::ResetProcessState();
     Kiro::View::ResetProcessState();
+    Kiro::GameCore::ResetProcessState();
     Kiro::App::ResetProcessState();
     Kiro::KiroSystem::ResetProcessState();
     Platform::ResetProcessState();

@@ -6,10 +6,11 @@
 
 #include "app/generated/LangTables.h"
 #include "base/interface/EnumSystem.h"
+#include "gamecore/interface/GameCore.h"
+#include "gamecore/interface/SoundKiroMgr.h"
 #include "platform/interface/AnimationEventReceiver.h"
 #include "platform/interface/Animator.h"
 #include "platform/interface/AnimatorController.h"
-#include "platform/interface/AudioBackend.h"
 #include "platform/interface/AudioClipResource.h"
 #include "platform/interface/Component.h"
 #include "platform/interface/FrameClock.h"
@@ -80,23 +81,17 @@ protected:
     }
 };
 
-// Plays the button sound and reports each click.
+// Plays the button sound through the sound manager and reports each click.
 class ClickSound final : public Platform::Component {
 public:
     void Click() {
         TraceEvent("click", Name(), ++_clicks);
-        if (!_source) {
-            _source = Platform::Audio().CreateSource();
-            auto sound =
-                Kiro::MiniGameSounds__SFX_Extention::GetSound(Kiro::K::R::MiniGameSounds::SFX::E::EnableBtn);
-            if (sound) _source->SetClip(sound->Clip());
-        }
-        _source->Play();
-        TraceEvent("sound", Name(), _source->IsPlaying());
+        if (Kiro::GameCore::SoundKiroMgr* sound = Kiro::SS::GameCore::Sound.Get())
+            sound->Play_ShortSound(
+                Kiro::MiniGameSounds__SFX_Extention::GetSound(Kiro::K::R::MiniGameSounds::SFX::E::EnableBtn));
     }
 
 private:
-    std::unique_ptr<Platform::IAudioSource> _source;
     int _clicks = 0;
 };
 

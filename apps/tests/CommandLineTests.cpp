@@ -360,7 +360,11 @@ TEST(CommandLine, AWindowWithAFixedStepAndSeedRunsAsHeadless) {
     const RunResult window = run(kWindow, "");
     EXPECT_NE(headless.Trace.find("4 click StartButton 1"), std::string::npos) << headless.Trace;
     EXPECT_NE(headless.Trace.find("10 key-down space roll"), std::string::npos) << headless.Trace;
-    EXPECT_EQ(window.Trace, headless.Trace);
+    EXPECT_NE(headless.Trace.find("4 sfx EnableBtn 0"), std::string::npos) << headless.Trace;
+    // Which pool slot a short sound takes depends on whether the earlier ones still play, and a sound
+    // device plays on its own clock, which a fixed frame time does not drive: slots are left out.
+    const std::regex slot("( sfx \\S+) \\d+\n");
+    EXPECT_EQ(std::regex_replace(window.Trace, slot, "$1\n"), std::regex_replace(headless.Trace, slot, "$1\n"));
     EXPECT_FALSE(headless.Picture.empty());
     EXPECT_TRUE(window.Picture == headless.Picture);
 }
