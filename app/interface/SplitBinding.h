@@ -85,6 +85,16 @@ protected:
         LoadCustomCode(nullptr);
     }
 
+    // The answer of a class whose generated half has a self-test of its own
+    // (passive): that answer when it is a failure, else the hand-written half's
+    // failure, else the larger of the two.
+    ValidResult ValidityAfter(ValidResult passive, ValidMode mode) {
+        if (static_cast<int>(passive) < 0) return passive;
+        const ValidResult custom = Validity(mode);
+        if (static_cast<int>(custom) < 0) return custom;
+        return std::max(passive, custom);
+    }
+
     // The generated half through its interface.
     IPassive& _passive() {
         IPassive* passive = dynamic_cast<IPassive*>(PassiveRaw());

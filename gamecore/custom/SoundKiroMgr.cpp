@@ -1,7 +1,5 @@
 #include "gamecore/interface/SoundKiroMgr.h"
 
-#include <algorithm>
-
 namespace Kiro::GameCore {
 
 void SoundKiroMgr::DeInitKiroBehavior() {
@@ -11,12 +9,7 @@ void SoundKiroMgr::DeInitKiroBehavior() {
 }
 
 App::ValidResult SoundKiroMgr::Validity(App::ValidMode mode) {
-    const App::ValidResult passive = _passive().Validity(this, mode);
-    if (static_cast<int>(passive) < 0) return passive;
-    ISoundKiroMgrInner_Custom* inner = _customInner();
-    const App::ValidResult custom = inner != nullptr ? inner->Validity(mode) : App::ValidResult::NotInit;
-    if (static_cast<int>(custom) < 0) return custom;
-    return std::max(passive, custom);
+    return ValidityAfter(_passive().Validity(this, mode), mode);
 }
 
 }  // namespace Kiro::GameCore

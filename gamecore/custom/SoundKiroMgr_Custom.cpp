@@ -1,5 +1,6 @@
 #include "gamecore/interface/SoundKiroMgr_Custom.h"
 
+#include <iterator>
 #include <source_location>
 
 #include "app/interface/App.h"
@@ -33,6 +34,30 @@ void OnAudioConfigurationChanged(bool deviceWasChanged) {
 
 }  // namespace
 
+struct SoundKiroMgr_Custom::Channel {
+    std::string_view VolumeKey;
+    std::string_view MuteKey;
+    float DefaultVolume;
+    float& (SoundKiroMgr::*Volume)();
+    bool& (SoundKiroMgr::*Mute)();
+};
+
+const SoundKiroMgr_Custom::Channel* SoundKiroMgr_Custom::ChannelOf(SoundType::E type) {
+    // In the order of the rows.
+    static constexpr Channel kChannels[] = {
+        {BGMVolumeDiskKey, BGMMuteDiskKey, 0.25f, &SoundKiroMgr::_Inner_BGMVolume,
+         &SoundKiroMgr::_Inner_IsBGMMute},
+        {ConversationVolumeDiskKey, ConversationMuteDiskKey, 1.0f, &SoundKiroMgr::_Inner_ConversationVolume,
+         &SoundKiroMgr::_Inner_IsConversationMute},
+        {ShortSoundVolumeDiskKey, ShortSoundMuteDiskKey, 1.0f, &SoundKiroMgr::_Inner_ShortSoundVolume,
+         &SoundKiroMgr::_Inner_IsShortSoundMute},
+        {SparkfallVolumDiskKey, SparkfallMutDiskKey, 1.0f, &SoundKiroMgr::_Inner_SparkfallVolume,
+         &SoundKiroMgr::_Inner_IsSparkfallMute},
+    };
+    const int row = static_cast<int>(type);
+    return row >= 0 && row < static_cast<int>(std::size(kChannels)) ? &kChannels[row] : nullptr;
+}
+
 void SoundKiroMgr_Custom::Init(SoundKiroMgr* component) {
     CustomHalf::Init(component);
     _configurationBackend = &Platform::Audio();
@@ -46,14 +71,11 @@ void SoundKiroMgr_Custom::Init(SoundKiroMgr* component) {
     BGMAudioSourceOdd->SetLoop(true);
     BGMAudioSourceEven->SetLoop(true);
 
-    component->_Inner_BGMVolume() = Disk::GetFloat(BGMVolumeDiskKey, 0.25f);
-    component->_Inner_ConversationVolume() = Disk::GetFloat(ConversationVolumeDiskKey, 1.0f);
-    component->_Inner_ShortSoundVolume() = Disk::GetFloat(ShortSoundVolumeDiskKey, 1.0f);
-    component->_Inner_SparkfallVolume() = Disk::GetFloat(SparkfallVolumDiskKey, 1.0f);
-    component->_Inner_IsBGMMute() = Disk::GetBool(BGMMuteDiskKey, false);
-    component->_Inner_IsConversationMute() = Disk::GetBool(ConversationMuteDiskKey, false);
-    component->_Inner_IsShortSoundMute() = Disk::GetBool(ShortSoundMuteDiskKey, false);
-    component->_Inner_IsSparkfallMute() = Disk::GetBool(SparkfallMutDiskKey, false);
+    for (SoundType::E type : SoundType::Kinds) {
+        const Channel& channel = *ChannelOf(type);
+        (component->*channel.Volume)() = Disk::GetFloat(channel.VolumeKey, channel.DefaultVolume);
+        (component->*channel.Mute)() = Disk::GetBool(channel.MuteKey, false);
+    }
     component->_Inner_IsVibrate() = Disk::GetBool(VibrateDiskKey, true);
 
     BGMAudioSourceOdd->SetVolume(FinalBGMVolume());
@@ -193,42 +215,12 @@ void SoundKiroMgr_Custom::Play_ShortSound(const Platform::AudioClipPtr& clip) {
 
 // ---- Settings -------------------------------------------------------------------------------
 
-float* SoundKiroMgr_Custom::VolumeField(SoundType::E type) {
-    switch (type) {
-        case SoundType::E::BGM:
-            return &_behavior->_Inner_BGMVolume();
-        case SoundType::E::Conversation:
-            return &_behavior->_Inner_ConversationVolume();
-        case SoundType::E::ShortSound:
-            return &_behavior->_Inner_ShortSoundVolume();
-        case SoundType::E::Sparkfall:
-            return &_behavior->_Inner_SparkfallVolume();
-        default:
-            return nullptr;
-    }
-}
-
-bool* SoundKiroMgr_Custom::MuteField(SoundType::E type) {
-    switch (type) {
-        case SoundType::E::BGM:
-            return &_behavior->_Inner_IsBGMMute();
-        case SoundType::E::Conversation:
-            return &_behavior->_Inner_IsConversationMute();
-        case SoundType::E::ShortSound:
-            return &_behavior->_Inner_IsShortSoundMute();
-        case SoundType::E::Sparkfall:
-            return &_behavior->_Inner_IsSparkfallMute();
-        default:
-            return nullptr;
-    }
-}
-
 void SoundKiroMgr_Custom::SetVolume(int32_t soundTypeIndex, float volume) {
     const SoundType::E type = SoundType::GetByIndex(soundTypeIndex);
     if (!SoundType_Extention::IsValid(type)) return;
-    float* field = VolumeField(type);
-    if (*field == volume) return;
-    *field = volume;
+    float& field = (_behavior->*ChannelOf(type)->Volume)();
+    if (field == volume) return;
+    field = volume;
     if (type == SoundType::E::BGM) CurrentBGMSource()->SetVolume(volume * MaxBGMVolume);
     SaveVolumeAtDisk(type);
 }
@@ -236,9 +228,9 @@ void SoundKiroMgr_Custom::SetVolume(int32_t soundTypeIndex, float volume) {
 void SoundKiroMgr_Custom::SetMute(int32_t soundTypeIndex, bool mute) {
     const SoundType::E type = SoundType::GetByIndex(soundTypeIndex);
     if (!SoundType_Extention::IsValid(type)) return;
-    bool* field = MuteField(type);
-    if (*field == mute) return;
-    *field = mute;
+    bool& field = (_behavior->*ChannelOf(type)->Mute)();
+    if (field == mute) return;
+    field = mute;
     if (type == SoundType::E::BGM) CurrentBGMSource()->SetMute(mute);
     SaveMuteAtDisk(type);
 }
@@ -262,42 +254,14 @@ void SoundKiroMgr_Custom::SaveAtDisk() {
 
 void SoundKiroMgr_Custom::SaveVolmeAtDisk(std::string_view userId, SoundType::E type) {
     (void)userId;
-    switch (type) {
-        case SoundType::E::BGM:
-            Disk::SetFloat(BGMVolumeDiskKey, _behavior->BGMVolume());
-            break;
-        case SoundType::E::Conversation:
-            Disk::SetFloat(ConversationVolumeDiskKey, _behavior->ConversationVolume());
-            break;
-        case SoundType::E::ShortSound:
-            Disk::SetFloat(ShortSoundVolumeDiskKey, _behavior->ShortSoundVolume());
-            break;
-        case SoundType::E::Sparkfall:
-            Disk::SetFloat(SparkfallVolumDiskKey, _behavior->SparkfallVolume());
-            break;
-        default:
-            break;
-    }
+    if (const Channel* channel = ChannelOf(type))
+        Disk::SetFloat(channel->VolumeKey, (_behavior->*channel->Volume)());
 }
 
 void SoundKiroMgr_Custom::SaveMuteAtDisk(std::string_view userId, SoundType::E type) {
     (void)userId;
-    switch (type) {
-        case SoundType::E::BGM:
-            Disk::SetBool(BGMMuteDiskKey, _behavior->IsBGMMute());
-            break;
-        case SoundType::E::Conversation:
-            Disk::SetBool(ConversationMuteDiskKey, _behavior->IsConversationMute());
-            break;
-        case SoundType::E::ShortSound:
-            Disk::SetBool(ShortSoundMuteDiskKey, _behavior->IsShortSoundMute());
-            break;
-        case SoundType::E::Sparkfall:
-            Disk::SetBool(SparkfallMutDiskKey, _behavior->IsSparkfallMute());
-            break;
-        default:
-            break;
-    }
+    if (const Channel* channel = ChannelOf(type))
+        Disk::SetBool(channel->MuteKey, (_behavior->*channel->Mute)());
 }
 
 void SoundKiroMgr_Custom::SaveVibrateAtDisk(std::string_view userId) {

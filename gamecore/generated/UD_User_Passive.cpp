@@ -54,140 +54,120 @@ void RemoveAllNullIn(std::optional<std::vector<T>>& field) {
     if (field) std::erase_if(*field, [](const T& element) { return !element; });
 }
 
-ChildClass* ChildAt(const UD_User::ChildArray& field, int32_t i) {
-    return InRange(field, i) ? (*field)[static_cast<size_t>(i)].get() : nullptr;
-}
-
-int32_t IndexOfInt(const UD_User::ChildArray& field, int32_t v) {
-    return IndexWhere(field, [v](const std::unique_ptr<ChildClass>& c) { return c && c->IntValue() == v; });
-}
-
-int32_t IndexOfText(const UD_User::ChildArray& field, const std::optional<std::string>& s) {
-    return IndexWhere(field,
-                      [&s](const std::unique_ptr<ChildClass>& c) { return c && c->StringValue() == s; });
-}
-
 // The accessors hold the record, not a container: a container that a repair or
 // a read put in place is the one they work on.
-class ArrayChildClassHelper final : public IArrayChildClassHelper {
+template <class Interface, class Container, Container& (UD_User::*Field)()>
+class FieldHelper : public Interface {
 public:
-    explicit ArrayChildClassHelper(UD_User& record) : _record(record) {}
-    int32_t Length() const override { return SizeOf(Field()); }
-    ChildClass* Get(int32_t i) const override { return ChildAt(Field(), i); }
+    explicit FieldHelper(UD_User& record) : _record(record) {}
+
+protected:
+    Container& Items() const { return (_record.*Field)(); }
+
+private:
+    UD_User& _record;
+};
+
+template <class Interface, UD_User::ChildArray& (UD_User::*Field)()>
+class ChildElements : public FieldHelper<Interface, UD_User::ChildArray, Field> {
+public:
+    using FieldHelper<Interface, UD_User::ChildArray, Field>::FieldHelper;
+
+    ChildClass* Get(int32_t i) const override {
+        return InRange(this->Items(), i) ? (*this->Items())[static_cast<size_t>(i)].get() : nullptr;
+    }
     ChildClass* FindByIntValue(int32_t v) const override { return Get(FindIndexByIntValue(v)); }
-    int32_t FindIndexByIntValue(int32_t v) const override { return IndexOfInt(Field(), v); }
+    int32_t FindIndexByIntValue(int32_t v) const override {
+        return IndexWhere(this->Items(),
+                          [v](const std::unique_ptr<ChildClass>& c) { return c && c->IntValue() == v; });
+    }
     ChildClass* FindByStringValue(const std::optional<std::string>& s) const override {
         return Get(FindIndexByStringValue(s));
     }
     int32_t FindIndexByStringValue(const std::optional<std::string>& s) const override {
-        return IndexOfText(Field(), s);
+        return IndexWhere(this->Items(),
+                          [&s](const std::unique_ptr<ChildClass>& c) { return c && c->StringValue() == s; });
     }
-
-private:
-    UD_User::ChildArray& Field() const { return _record._Inner_ArrayChildClass(); }
-    UD_User& _record;
 };
 
-class ListChildClassHelper final : public IListChildClassHelper {
+template <class Interface, UD_User::Dates& (UD_User::*Field)()>
+class DateElements : public FieldHelper<Interface, UD_User::Dates, Field> {
 public:
-    explicit ListChildClassHelper(UD_User& record) : _record(record) {}
-    int32_t Count() const override { return SizeOf(Field()); }
-    ChildClass* Get(int32_t i) const override { return ChildAt(Field(), i); }
-    ChildClass* FindByIntValue(int32_t v) const override { return Get(FindIndexByIntValue(v)); }
-    int32_t FindIndexByIntValue(int32_t v) const override { return IndexOfInt(Field(), v); }
-    ChildClass* FindByStringValue(const std::optional<std::string>& s) const override {
-        return Get(FindIndexByStringValue(s));
-    }
-    int32_t FindIndexByStringValue(const std::optional<std::string>& s) const override {
-        return IndexOfText(Field(), s);
-    }
-    void RemoveAt(int32_t i) override { RemoveAtIn(Field(), i); }
-    void RemoveAllNull() override { RemoveAllNullIn(Field()); }
-    void Clear() override { ClearIn(Field()); }
+    using FieldHelper<Interface, UD_User::Dates, Field>::FieldHelper;
 
-private:
-    UD_User::ChildArray& Field() const { return _record._Inner_ListChildClass(); }
-    UD_User& _record;
+    DateTime Get(int32_t i) const override {
+        return InRange(this->Items(), i) ? (*this->Items())[static_cast<size_t>(i)] : DateTime();
+    }
+    void Set(int32_t i, DateTime v) override {
+        if (InRange(this->Items(), i)) (*this->Items())[static_cast<size_t>(i)] = v;
+    }
+    int32_t FindIndex(DateTime v) const override {
+        return IndexWhere(this->Items(), [v](DateTime element) { return element == v; });
+    }
 };
 
-class ArrayTestHelper final : public IArrayTestHelper {
+class ArrayChildClassHelper final
+    : public ChildElements<IArrayChildClassHelper, &UD_User::_Inner_ArrayChildClass> {
 public:
-    explicit ArrayTestHelper(UD_User& record) : _record(record) {}
-    int32_t Length() const override { return SizeOf(Field()); }
+    using ChildElements::ChildElements;
+    int32_t Length() const override { return SizeOf(Items()); }
+};
+
+class ListChildClassHelper final
+    : public ChildElements<IListChildClassHelper, &UD_User::_Inner_ListChildClass> {
+public:
+    using ChildElements::ChildElements;
+    int32_t Count() const override { return SizeOf(Items()); }
+    void RemoveAt(int32_t i) override { RemoveAtIn(Items(), i); }
+    void RemoveAllNull() override { RemoveAllNullIn(Items()); }
+    void Clear() override { ClearIn(Items()); }
+};
+
+class DateTimeArrayTestHelper final
+    : public DateElements<IDateTimeArrayTestHelper, &UD_User::_Inner_DateTimeArrayTest> {
+public:
+    using DateElements::DateElements;
+    int32_t Length() const override { return SizeOf(Items()); }
+};
+
+class DateTimeListTestHelper final
+    : public DateElements<IDateTimeListTestHelper, &UD_User::_Inner_DateTimeListTest> {
+public:
+    using DateElements::DateElements;
+    int32_t Count() const override { return SizeOf(Items()); }
+    void RemoveAt(int32_t i) override { RemoveAtIn(Items(), i); }
+    void Clear() override { ClearIn(Items()); }
+};
+
+class ArrayTestHelper final
+    : public FieldHelper<IArrayTestHelper, UD_User::Numbers, &UD_User::_Inner_ArrayTest> {
+public:
+    using FieldHelper::FieldHelper;
+    int32_t Length() const override { return SizeOf(Items()); }
     int32_t Get(int32_t i) const override {
-        return InRange(Field(), i) ? (*Field())[static_cast<size_t>(i)] : 0;
+        return InRange(Items(), i) ? (*Items())[static_cast<size_t>(i)] : 0;
     }
     void Set(int32_t i, int32_t v) override {
-        if (InRange(Field(), i)) (*Field())[static_cast<size_t>(i)] = v;
+        if (InRange(Items(), i)) (*Items())[static_cast<size_t>(i)] = v;
     }
     int32_t FindIndex(int32_t v) const override {
-        return IndexWhere(Field(), [v](int32_t element) { return element == v; });
-    }
-
-private:
-    UD_User::Numbers& Field() const { return _record._Inner_ArrayTest(); }
-    UD_User& _record;
-};
-
-// The date accessors differ only in their field and in what a list adds.
-class DateAccess {
-public:
-    static DateTime Get(const UD_User::Dates& field, int32_t i) {
-        return InRange(field, i) ? (*field)[static_cast<size_t>(i)] : DateTime();
-    }
-    static void Set(UD_User::Dates& field, int32_t i, DateTime v) {
-        if (InRange(field, i)) (*field)[static_cast<size_t>(i)] = v;
-    }
-    static int32_t FindIndex(const UD_User::Dates& field, DateTime v) {
-        return IndexWhere(field, [v](DateTime element) { return element == v; });
+        return IndexWhere(Items(), [v](int32_t element) { return element == v; });
     }
 };
 
-class DateTimeArrayTestHelper final : public IDateTimeArrayTestHelper {
+class ListTestHelper final : public FieldHelper<IListTestHelper, UD_User::Texts, &UD_User::_Inner_ListTest> {
 public:
-    explicit DateTimeArrayTestHelper(UD_User& record) : _record(record) {}
-    int32_t Length() const override { return SizeOf(Field()); }
-    DateTime Get(int32_t i) const override { return DateAccess::Get(Field(), i); }
-    void Set(int32_t i, DateTime v) override { DateAccess::Set(Field(), i, v); }
-    int32_t FindIndex(DateTime v) const override { return DateAccess::FindIndex(Field(), v); }
-
-private:
-    UD_User::Dates& Field() const { return _record._Inner_DateTimeArrayTest(); }
-    UD_User& _record;
-};
-
-class DateTimeListTestHelper final : public IDateTimeListTestHelper {
-public:
-    explicit DateTimeListTestHelper(UD_User& record) : _record(record) {}
-    int32_t Count() const override { return SizeOf(Field()); }
-    DateTime Get(int32_t i) const override { return DateAccess::Get(Field(), i); }
-    void Set(int32_t i, DateTime v) override { DateAccess::Set(Field(), i, v); }
-    int32_t FindIndex(DateTime v) const override { return DateAccess::FindIndex(Field(), v); }
-    void RemoveAt(int32_t i) override { RemoveAtIn(Field(), i); }
-    void Clear() override { ClearIn(Field()); }
-
-private:
-    UD_User::Dates& Field() const { return _record._Inner_DateTimeListTest(); }
-    UD_User& _record;
-};
-
-class ListTestHelper final : public IListTestHelper {
-public:
-    explicit ListTestHelper(UD_User& record) : _record(record) {}
-    int32_t Count() const override { return SizeOf(Field()); }
+    using FieldHelper::FieldHelper;
+    int32_t Count() const override { return SizeOf(Items()); }
     std::optional<std::string> Get(int32_t i) const override {
-        return InRange(Field(), i) ? (*Field())[static_cast<size_t>(i)] : std::nullopt;
+        return InRange(Items(), i) ? (*Items())[static_cast<size_t>(i)] : std::nullopt;
     }
     int32_t FindIndex(const std::optional<std::string>& v) const override {
-        return IndexWhere(Field(), [&v](const std::optional<std::string>& element) { return element == v; });
+        return IndexWhere(Items(), [&v](const std::optional<std::string>& element) { return element == v; });
     }
-    void RemoveAt(int32_t i) override { RemoveAtIn(Field(), i); }
-    void RemoveAllNull() override { RemoveAllNullIn(Field()); }
-    void Clear() override { ClearIn(Field()); }
-
-private:
-    UD_User::Texts& Field() const { return _record._Inner_ListTest(); }
-    UD_User& _record;
+    void RemoveAt(int32_t i) override { RemoveAtIn(Items(), i); }
+    void RemoveAllNull() override { RemoveAllNullIn(Items()); }
+    void Clear() override { ClearIn(Items()); }
 };
 
 // ---- Validity -------------------------------------------------------------------------------

@@ -109,9 +109,9 @@ private:
     }
     void CompleteFade(Platform::AudioSource* prev, Platform::AudioSource* next, float max);
     SoundInfo MakeSlot(int32_t index, K::GameCore::SoundType::E type);
-    // The stored volume and mute field of a channel; null for a value that is no channel.
-    float* VolumeField(K::GameCore::SoundType::E type);
-    bool* MuteField(K::GameCore::SoundType::E type);
+    // A channel's keys, default volume and fields; null for a value that is no channel.
+    struct Channel;
+    static const Channel* ChannelOf(K::GameCore::SoundType::E type);
 
     bool _currentBGMIsOdd = false;
     bool _isChangeBGMComplete = true;

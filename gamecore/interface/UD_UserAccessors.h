@@ -19,15 +19,29 @@ class ChildClass;
 // missing element. A missing field has length 0.
 namespace Kiro::UD {
 
-class IArrayChildClassHelper {
+// What the accessors of the child containers share.
+class IChildClassElements {
 public:
-    virtual ~IArrayChildClassHelper() = default;
-    virtual int32_t Length() const = 0;
+    virtual ~IChildClassElements() = default;
     virtual GameCore::ChildClass* Get(int32_t i) const = 0;
     virtual GameCore::ChildClass* FindByIntValue(int32_t v) const = 0;
     virtual int32_t FindIndexByIntValue(int32_t v) const = 0;
     virtual GameCore::ChildClass* FindByStringValue(const std::optional<std::string>& s) const = 0;
     virtual int32_t FindIndexByStringValue(const std::optional<std::string>& s) const = 0;
+};
+
+// What the accessors of the date containers share.
+class IDateTimeElements {
+public:
+    virtual ~IDateTimeElements() = default;
+    virtual KiroSystem::DateTime Get(int32_t i) const = 0;
+    virtual void Set(int32_t i, KiroSystem::DateTime v) = 0;
+    virtual int32_t FindIndex(KiroSystem::DateTime v) const = 0;
+};
+
+class IArrayChildClassHelper : public IChildClassElements {
+public:
+    virtual int32_t Length() const = 0;
 };
 
 class IArrayTestHelper {
@@ -39,35 +53,21 @@ public:
     virtual int32_t FindIndex(int32_t v) const = 0;
 };
 
-class IDateTimeArrayTestHelper {
+class IDateTimeArrayTestHelper : public IDateTimeElements {
 public:
-    virtual ~IDateTimeArrayTestHelper() = default;
     virtual int32_t Length() const = 0;
-    virtual KiroSystem::DateTime Get(int32_t i) const = 0;
-    virtual void Set(int32_t i, KiroSystem::DateTime v) = 0;
-    virtual int32_t FindIndex(KiroSystem::DateTime v) const = 0;
 };
 
-class IDateTimeListTestHelper {
+class IDateTimeListTestHelper : public IDateTimeElements {
 public:
-    virtual ~IDateTimeListTestHelper() = default;
     virtual int32_t Count() const = 0;
-    virtual KiroSystem::DateTime Get(int32_t i) const = 0;
-    virtual void Set(int32_t i, KiroSystem::DateTime v) = 0;
-    virtual int32_t FindIndex(KiroSystem::DateTime v) const = 0;
     virtual void RemoveAt(int32_t i) = 0;
     virtual void Clear() = 0;
 };
 
-class IListChildClassHelper {
+class IListChildClassHelper : public IChildClassElements {
 public:
-    virtual ~IListChildClassHelper() = default;
     virtual int32_t Count() const = 0;
-    virtual GameCore::ChildClass* Get(int32_t i) const = 0;
-    virtual GameCore::ChildClass* FindByIntValue(int32_t v) const = 0;
-    virtual int32_t FindIndexByIntValue(int32_t v) const = 0;
-    virtual GameCore::ChildClass* FindByStringValue(const std::optional<std::string>& s) const = 0;
-    virtual int32_t FindIndexByStringValue(const std::optional<std::string>& s) const = 0;
     virtual void RemoveAt(int32_t i) = 0;
     virtual void RemoveAllNull() = 0;
     virtual void Clear() = 0;
