@@ -1,6 +1,5 @@
 #include "gamecore/interface/SoundKiroMgr_Custom.h"
 
-#include <iterator>
 #include <source_location>
 
 #include "app/interface/App.h"
@@ -34,28 +33,24 @@ void OnAudioConfigurationChanged(bool deviceWasChanged) {
 
 }  // namespace
 
-struct SoundKiroMgr_Custom::Channel {
-    std::string_view VolumeKey;
-    std::string_view MuteKey;
-    float DefaultVolume;
-    float& (SoundKiroMgr::*Volume)();
-    bool& (SoundKiroMgr::*Mute)();
-};
-
-const SoundKiroMgr_Custom::Channel* SoundKiroMgr_Custom::ChannelOf(SoundType::E type) {
-    // In the order of the rows.
-    static constexpr Channel kChannels[] = {
-        {BGMVolumeDiskKey, BGMMuteDiskKey, 0.25f, &SoundKiroMgr::_Inner_BGMVolume,
-         &SoundKiroMgr::_Inner_IsBGMMute},
-        {ConversationVolumeDiskKey, ConversationMuteDiskKey, 1.0f, &SoundKiroMgr::_Inner_ConversationVolume,
-         &SoundKiroMgr::_Inner_IsConversationMute},
-        {ShortSoundVolumeDiskKey, ShortSoundMuteDiskKey, 1.0f, &SoundKiroMgr::_Inner_ShortSoundVolume,
-         &SoundKiroMgr::_Inner_IsShortSoundMute},
-        {SparkfallVolumDiskKey, SparkfallMutDiskKey, 1.0f, &SoundKiroMgr::_Inner_SparkfallVolume,
-         &SoundKiroMgr::_Inner_IsSparkfallMute},
-    };
-    const int row = static_cast<int>(type);
-    return row >= 0 && row < static_cast<int>(std::size(kChannels)) ? &kChannels[row] : nullptr;
+std::optional<SoundKiroMgr_Custom::Channel> SoundKiroMgr_Custom::ChannelOf(SoundType::E type) const {
+    SoundKiroMgr& m = *_behavior;
+    switch (type) {
+        case SoundType::E::BGM:
+            return Channel{BGMVolumeDiskKey, BGMMuteDiskKey, 0.25f, &m._Inner_BGMVolume(),
+                           &m._Inner_IsBGMMute()};
+        case SoundType::E::Conversation:
+            return Channel{ConversationVolumeDiskKey, ConversationMuteDiskKey, 1.0f,
+                           &m._Inner_ConversationVolume(), &m._Inner_IsConversationMute()};
+        case SoundType::E::ShortSound:
+            return Channel{ShortSoundVolumeDiskKey, ShortSoundMuteDiskKey, 1.0f, &m._Inner_ShortSoundVolume(),
+                           &m._Inner_IsShortSoundMute()};
+        case SoundType::E::Sparkfall:
+            return Channel{SparkfallVolumDiskKey, SparkfallMutDiskKey, 1.0f, &m._Inner_SparkfallVolume(),
+                           &m._Inner_IsSparkfallMute()};
+        default:
+            return std::nullopt;
+    }
 }
 
 void SoundKiroMgr_Custom::Init(SoundKiroMgr* component) {
@@ -72,9 +67,9 @@ void SoundKiroMgr_Custom::Init(SoundKiroMgr* component) {
     BGMAudioSourceEven->SetLoop(true);
 
     for (SoundType::E type : SoundType::Kinds) {
-        const Channel& channel = *ChannelOf(type);
-        (component->*channel.Volume)() = Disk::GetFloat(channel.VolumeKey, channel.DefaultVolume);
-        (component->*channel.Mute)() = Disk::GetBool(channel.MuteKey, false);
+        const Channel channel = *ChannelOf(type);
+        *channel.Volume = Disk::GetFloat(channel.VolumeKey, channel.DefaultVolume);
+        *channel.Mute = Disk::GetBool(channel.MuteKey, false);
     }
     component->_Inner_IsVibrate() = Disk::GetBool(VibrateDiskKey, true);
 
@@ -218,7 +213,7 @@ void SoundKiroMgr_Custom::Play_ShortSound(const Platform::AudioClipPtr& clip) {
 void SoundKiroMgr_Custom::SetVolume(int32_t soundTypeIndex, float volume) {
     const SoundType::E type = SoundType::GetByIndex(soundTypeIndex);
     if (!SoundType_Extention::IsValid(type)) return;
-    float& field = (_behavior->*ChannelOf(type)->Volume)();
+    float& field = *ChannelOf(type)->Volume;
     if (field == volume) return;
     field = volume;
     if (type == SoundType::E::BGM) CurrentBGMSource()->SetVolume(volume * MaxBGMVolume);
@@ -228,7 +223,7 @@ void SoundKiroMgr_Custom::SetVolume(int32_t soundTypeIndex, float volume) {
 void SoundKiroMgr_Custom::SetMute(int32_t soundTypeIndex, bool mute) {
     const SoundType::E type = SoundType::GetByIndex(soundTypeIndex);
     if (!SoundType_Extention::IsValid(type)) return;
-    bool& field = (_behavior->*ChannelOf(type)->Mute)();
+    bool& field = *ChannelOf(type)->Mute;
     if (field == mute) return;
     field = mute;
     if (type == SoundType::E::BGM) CurrentBGMSource()->SetMute(mute);
@@ -254,14 +249,14 @@ void SoundKiroMgr_Custom::SaveAtDisk() {
 
 void SoundKiroMgr_Custom::SaveVolmeAtDisk(std::string_view userId, SoundType::E type) {
     (void)userId;
-    if (const Channel* channel = ChannelOf(type))
-        Disk::SetFloat(channel->VolumeKey, (_behavior->*channel->Volume)());
+    if (const std::optional<Channel> channel = ChannelOf(type))
+        Disk::SetFloat(channel->VolumeKey, *channel->Volume);
 }
 
 void SoundKiroMgr_Custom::SaveMuteAtDisk(std::string_view userId, SoundType::E type) {
     (void)userId;
-    if (const Channel* channel = ChannelOf(type))
-        Disk::SetBool(channel->MuteKey, (_behavior->*channel->Mute)());
+    if (const std::optional<Channel> channel = ChannelOf(type))
+        Disk::SetBool(channel->MuteKey, *channel->Mute);
 }
 
 void SoundKiroMgr_Custom::SaveVibrateAtDisk(std::string_view userId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,9 +110,15 @@ private:
     }
     void CompleteFade(Platform::AudioSource* prev, Platform::AudioSource* next, float max);
     SoundInfo MakeSlot(int32_t index, K::GameCore::SoundType::E type);
-    // A channel's keys, default volume and fields; null for a value that is no channel.
-    struct Channel;
-    static const Channel* ChannelOf(K::GameCore::SoundType::E type);
+    // A channel's keys, default volume and the component's fields; none for a value that is no channel.
+    struct Channel {
+        std::string_view VolumeKey;
+        std::string_view MuteKey;
+        float DefaultVolume;
+        float* Volume;
+        bool* Mute;
+    };
+    std::optional<Channel> ChannelOf(K::GameCore::SoundType::E type) const;
 
     bool _currentBGMIsOdd = false;
     bool _isChangeBGMComplete = true;
