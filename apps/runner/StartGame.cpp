@@ -50,7 +50,8 @@ void StartGame() {
     AddVisibleDemo(*canvas);
     // Until the flow controller exists, the demo plays the title music itself.
     if (Kiro::GameCore::SoundKiroMgr* sound = Kiro::SS::GameCore::Sound.Get())
-        sound->Play_BGM(Kiro::MiniGameSounds__BGM_Extention::GetSound(Kiro::K::R::MiniGameSounds::BGM::E::Main));
+        sound->Play_BGM(
+            Kiro::MiniGameSounds__BGM_Extention::GetSound(Kiro::K::R::MiniGameSounds::BGM::E::Main));
 }
 
 }  // namespace Brewvale

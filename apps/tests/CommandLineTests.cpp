@@ -364,7 +364,8 @@ TEST(CommandLine, AWindowWithAFixedStepAndSeedRunsAsHeadless) {
     // Which pool slot a short sound takes depends on whether the earlier ones still play, and a sound
     // device plays on its own clock, which a fixed frame time does not drive: slots are left out.
     const std::regex slot("( sfx \\S+) \\d+\n");
-    EXPECT_EQ(std::regex_replace(window.Trace, slot, "$1\n"), std::regex_replace(headless.Trace, slot, "$1\n"));
+    EXPECT_EQ(std::regex_replace(window.Trace, slot, "$1\n"),
+              std::regex_replace(headless.Trace, slot, "$1\n"));
     EXPECT_FALSE(headless.Picture.empty());
     EXPECT_TRUE(window.Picture == headless.Picture);
 }

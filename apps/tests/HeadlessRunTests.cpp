@@ -103,17 +103,17 @@ TEST(HeadlessRun, ScriptedInputTakesTheRealPath) {
 // The game core starts from the preference file: the records and the play count it holds, the title
 // music faded in, and the button's sound on the first free slot of the pool.
 TEST(HeadlessRun, TheGameCoreStartsFromThePreferencesAndPlaysTheDemosSounds) {
-    const std::string prefs = WriteScript(
-        "records.json", R"({"PlayCount": 5, "UserInfo": "{\"MyRecords\": [)"
-                        R"({\"Score\": 90, \"RecordTime\": \"2025-01-01T00:00:00Z\"}, )"
-                        R"({\"Score\": 40, \"RecordTime\": \"2025-01-02T00:00:00Z\"}]}"})");
+    const std::string prefs =
+        WriteScript("records.json", R"({"PlayCount": 5, "UserInfo": "{\"MyRecords\": [)"
+                                    R"({\"Score\": 90, \"RecordTime\": \"2025-01-01T00:00:00Z\"}, )"
+                                    R"({\"Score\": 40, \"RecordTime\": \"2025-01-02T00:00:00Z\"}]}"})");
     const std::string script = WriteScript("sounds.txt", "3 press StartButton\n5 press StartButton\n");
     auto trace = [&] {
         return RunMain({"--headless", "--trace", "--frames", "90", "--prefs", prefs, "--input", script}).Out;
     };
     const std::string first = trace();
-    for (const char* line : {"0 gamecore-init 2 5", "0 bgm Main", "4 sfx EnableBtn 0", "6 sfx EnableBtn 1",
-                             "81 bgm-idle Main"})
+    for (const char* line :
+         {"0 gamecore-init 2 5", "0 bgm Main", "4 sfx EnableBtn 0", "6 sfx EnableBtn 1", "81 bgm-idle Main"})
         EXPECT_TRUE(HasLine(first, line)) << line << "\n" << first;
     EXPECT_EQ(trace(), first);
     std::filesystem::remove(prefs);
