@@ -31,6 +31,7 @@ KIRO_DECLARE_EXCEPTION(FormatException, Exception);
 KIRO_DECLARE_EXCEPTION(NotSupportedException, Exception);
 KIRO_DECLARE_EXCEPTION(DuplicateKeyException, ArgumentException);
 KIRO_DECLARE_EXCEPTION(InvalidDataException, Exception);
+KIRO_DECLARE_EXCEPTION(MissingMethodException, Exception);
 
 #undef KIRO_DECLARE_EXCEPTION
 
