@@ -41,6 +41,13 @@ std::optional<uint64_t> ReadInteger(Convert::Bytes bytes, int32_t startIndex, in
     });
 }
 
+// An integer reader: the value's own width, two's complement wrapped into T.
+template <class T, class D>
+T ReadAs(Convert::Bytes bytes, D defaultValue, int32_t startIndex, int32_t end) {
+    auto bits = ReadInteger(bytes, startIndex, end, static_cast<int>(sizeof(T)));
+    return bits ? static_cast<T>(*bits) : static_cast<T>(defaultValue);
+}
+
 }  // namespace
 
 std::vector<uint8_t> Convert::ToBytes(int64_t value) {
@@ -89,37 +96,31 @@ float Convert::ToFloat(Bytes bytes, float defaultValue, int32_t startIndex, floa
 }
 
 uint64_t Convert::ToUInt64(Bytes bytes, uint8_t defaultValue, int32_t startIndex, int32_t end) {
-    return ReadInteger(bytes, startIndex, end, 8).value_or(defaultValue);
+    return ReadAs<uint64_t>(bytes, defaultValue, startIndex, end);
 }
 
 int64_t Convert::ToInt64(Bytes bytes, int64_t defaultValue, int32_t startIndex, int32_t end) {
-    auto bits = ReadInteger(bytes, startIndex, end, 8);
-    return bits ? static_cast<int64_t>(*bits) : defaultValue;
+    return ReadAs<int64_t>(bytes, defaultValue, startIndex, end);
 }
 
 uint32_t Convert::ToUInt32(Bytes bytes, uint32_t defaultValue, int32_t startIndex, int32_t end) {
-    auto bits = ReadInteger(bytes, startIndex, end, 4);
-    return bits ? static_cast<uint32_t>(*bits) : defaultValue;
+    return ReadAs<uint32_t>(bytes, defaultValue, startIndex, end);
 }
 
 int32_t Convert::ToInt32(Bytes bytes, int32_t defaultValue, int32_t startIndex, int32_t end) {
-    auto bits = ReadInteger(bytes, startIndex, end, 4);
-    return bits ? static_cast<int32_t>(static_cast<uint32_t>(*bits)) : defaultValue;
+    return ReadAs<int32_t>(bytes, defaultValue, startIndex, end);
 }
 
 uint16_t Convert::ToUInt16(Bytes bytes, uint16_t defaultValue, int32_t startIndex, int32_t end) {
-    auto bits = ReadInteger(bytes, startIndex, end, 2);
-    return bits ? static_cast<uint16_t>(*bits) : defaultValue;
+    return ReadAs<uint16_t>(bytes, defaultValue, startIndex, end);
 }
 
 int16_t Convert::ToInt16(Bytes bytes, int16_t defaultValue, int32_t startIndex, int32_t end) {
-    auto bits = ReadInteger(bytes, startIndex, end, 2);
-    return bits ? static_cast<int16_t>(static_cast<uint16_t>(*bits)) : defaultValue;
+    return ReadAs<int16_t>(bytes, defaultValue, startIndex, end);
 }
 
 uint8_t Convert::ToByte(Bytes bytes, uint8_t defaultValue, int32_t startIndex, int32_t end) {
-    auto bits = ReadInteger(bytes, startIndex, end, 1);
-    return bits ? static_cast<uint8_t>(*bits) : defaultValue;
+    return ReadAs<uint8_t>(bytes, defaultValue, startIndex, end);
 }
 
 bool Convert::ToBool(Bytes bytes, uint8_t defaultValue, int32_t startIndex, int32_t end) {

@@ -54,6 +54,18 @@ const TypeInfo* FindRegistered(std::string_view fullName) {
     return nullptr;
 }
 
+struct TypeWord {
+    std::type_index Type;
+    std::string_view Word;
+};
+
+std::optional<std::string_view> WordOf(std::span<const TypeWord> words, std::type_index type) {
+    for (const TypeWord& w : words) {
+        if (w.Type == type) return w.Word;
+    }
+    return std::nullopt;
+}
+
 std::string TokenTest(std::string_view compareText, std::string_view kind) {
     std::string test(compareText);
     test += " == ";
@@ -105,35 +117,22 @@ bool Type::IsPremitiveType(std::type_index type) const {
 }
 
 std::string Type::TypeToFullNameUpper(std::type_index type) const {
-    struct Reader {
-        std::type_index Type;
-        std::string_view Name;
-    };
-    static const Reader s_readers[] = {
+    static const TypeWord s_readers[] = {
         {typeid(bool), "ToBool"},       {typeid(uint8_t), "ToByte"},    {typeid(int16_t), "ToInt16"},
         {typeid(uint16_t), "ToUInt16"}, {typeid(int32_t), "ToInt32"},   {typeid(uint32_t), "ToUInt32"},
         {typeid(int64_t), "ToInt64"},   {typeid(uint64_t), "ToUInt64"}, {typeid(float), "ToFloat"},
         {typeid(double), "ToDouble"},   {typeid(DateTime), "ToInt64"},
     };
-    for (const Reader& r : s_readers) {
-        if (r.Type == type) return std::string(r.Name);
-    }
-    return "Unknown";
+    return std::string(WordOf(s_readers, type).value_or("Unknown"));
 }
 
 std::string Type::TypeToFullName(std::type_index type) const {
-    struct Alias {
-        std::type_index Type;
-        std::string_view Word;
-    };
-    static const Alias s_aliases[] = {
+    static const TypeWord s_aliases[] = {
         {typeid(bool), "bool"},    {typeid(int16_t), "short"}, {typeid(int32_t), "int"},
         {typeid(int64_t), "long"}, {typeid(uint32_t), "uint"}, {typeid(uint64_t), "ulong"},
         {typeid(float), "float"},  {typeid(double), "double"}, {typeid(std::string), "string"},
     };
-    for (const Alias& a : s_aliases) {
-        if (a.Type == type) return std::string(a.Word);
-    }
+    if (auto word = WordOf(s_aliases, type)) return std::string(*word);
     if (auto builtIn = TypeNames::BuiltIn(type)) return std::string(*builtIn);
     return TypeNames::RegisteredFullName(type);
 }

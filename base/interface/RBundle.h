@@ -14,10 +14,11 @@
 #define KIRO_RBUNDLE_CATEGORY(X) \
     X(None, -1) X(Empty, 0) X(Normal, 1) X(Preload, 2) X(Global, 3) X(Resources, 4)
 #define KIRO_TEXTURE_FORMAT(X) X(RGBA32, 0) X(RGB24, 1) X(ETC2_RGBA8Crunched, 2)
-#define KIRO_TEXTURE_MAX_SIZE(X)                                                               \
-    X(Size_32, 0)                                                                              \
-    X(Size_64, 1) X(Size_128, 2) X(Size_256, 3) X(Size_512, 4) X(Size_1024, 5) X(Size_2048, 6) \
-        X(Size_4096, 7)
+// clang-format off
+#define KIRO_TEXTURE_MAX_SIZE(X) \
+    X(Size_32, 0) X(Size_64, 1) X(Size_128, 2) X(Size_256, 3) X(Size_512, 4) X(Size_1024, 5) X(Size_2048, 6) \
+    X(Size_4096, 7)
+// clang-format on
 #define KIRO_TEXTURE_TYPE(X) X(Default, 0) X(Sprite, 1)
 #define KIRO_FOLDER_ATLAS_MODE(X) X(NoAtlas, 0) X(UseAtlas, 1) X(ForceUseAtlas, 2)
 

@@ -9,6 +9,7 @@
 #include "base/interface/Exceptions.h"
 #include "base/interface/ProcessState.h"
 #include "base/interface/TypeInfo.h"
+#include "base/tests/support/DeviceClockFixture.h"
 #include "base/tests/support/FixtureAssembly.h"
 #include "platform/interface/Bounds.h"
 #include "platform/interface/Component.h"
@@ -40,9 +41,7 @@ protected:
     ScopedLogSink capture{log};
 };
 
-DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0) {
-    return DateTime(y, mo, d, h, mi, 0, DateTimeKind::Utc);
-}
+using BaseFixture::Utc;
 
 }  // namespace
 

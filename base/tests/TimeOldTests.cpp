@@ -4,7 +4,7 @@
 #include "base/interface/System.h"
 #include "base/interface/Time.h"
 #include "base/interface/TimeOld.h"
-#include "platform/interface/DeviceClock.h"
+#include "base/tests/support/DeviceClockFixture.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/ProcessState.h"
 
@@ -13,28 +13,8 @@ using namespace Kiro::KiroSystem;
 
 namespace {
 
-DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
-}
-
-// A fixed device clock at a chosen offset from UTC.
-class TimeOldTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ResetProcessState();
-        ::Platform::ResetProcessState();
-        ::Platform::SetDeviceClock(&_clock);
-    }
-    void TearDown() override {
-        ResetProcessState();
-        ::Platform::ResetProcessState();
-    }
-    void AtOffset(int32_t minutes) { _clock.SetOffsetMinutes(minutes); }
-    void At(DateTime utc) { _clock.SetUtcTicks(utc.Ticks()); }
-
-private:
-    ::Platform::VirtualDeviceClock _clock;
-};
+using BaseFixture::Utc;
+using TimeOldTest = BaseFixture::DeviceClockTest;
 
 constexpr int32_t kOffsets[] = {0, 9 * 60, 5 * 60 + 30};
 
@@ -76,34 +56,19 @@ TEST_F(TimeOldTest, ConstantsAndClockOnEachOffset) {
     }
 }
 
-TEST_F(TimeOldTest, CalendarTestsOnLocalTime) {
-    AtOffset(9 * 60);
-    EXPECT_TRUE(TimeOld::IsDayPassed(Utc(2020, 1, 1, 14), Utc(2020, 1, 1, 16)));
-    EXPECT_TRUE(TimeOld::IsDayPassed(3, Utc(2020, 1, 1, 14), Utc(2020, 1, 1, 16)));
-    AtOffset(0);
-    EXPECT_FALSE(TimeOld::IsDayPassed(Utc(2020, 1, 1, 14), Utc(2020, 1, 1, 16)));
-    EXPECT_TRUE(TimeOld::IsDayPassed(Utc(2020, 5, 1), Utc(2021, 5, 1)));
+// The calendar rules are the newer service's too (its tests hold them); here
+// the half-hour offset, where a local day turns at half past a UTC hour.
+TEST_F(TimeOldTest, CalendarTestsAtAHalfHourOffset) {
     AtOffset(5 * 60 + 30);
     EXPECT_TRUE(TimeOld::IsDayPassed(Utc(2020, 1, 1, 18), Utc(2020, 1, 1, 18, 30)));
-    EXPECT_FALSE(TimeOld::IsDayPassed(Utc(2020, 1, 1, 18, 29), Utc(2020, 1, 1, 10)));
-
-    AtOffset(0);
-    EXPECT_EQ(TimeOld::GetWeekSession(Utc(2019, 10, 13, 23)), 0);
-    EXPECT_EQ(TimeOld::GetWeekSession(Utc(2019, 10, 14)), 1);
-    EXPECT_EQ(TimeOld::GetWeekSession(Utc(2019, 1, 1)), 0);
+    EXPECT_FALSE(TimeOld::IsDayPassed(3, Utc(2020, 1, 1, 18, 29), Utc(2020, 1, 1, 10)));
+    EXPECT_EQ(TimeOld::GetWeekSession(Utc(2019, 10, 13, 18, 29)), 0);
+    EXPECT_EQ(TimeOld::GetWeekSession(Utc(2019, 10, 13, 18, 30)), 1);
+    EXPECT_TRUE(TimeOld::IsWeekPassed(Utc(2019, 10, 13, 18, 29), Utc(2019, 10, 13, 18, 30)));
+    EXPECT_TRUE(TimeOld::IsMonthPassed(Utc(2021, 1, 31, 18, 29), Utc(2021, 1, 31, 18, 30)));
     EXPECT_EQ(TimeOld::GetSessionStartTime(2), Utc(2019, 10, 21));
-    EXPECT_TRUE(TimeOld::IsWeekPassed(Utc(2019, 10, 13, 23), Utc(2019, 10, 14)));
-    AtOffset(9 * 60);
-    EXPECT_EQ(TimeOld::GetWeekSession(Utc(2019, 10, 13, 15)), 1);
-    At(Utc(2019, 10, 13, 15));
+    At(Utc(2019, 10, 13, 18, 30));
     EXPECT_EQ(TimeOld::CurrentWeekSession(), 1);
-
-    for (int32_t offset : kOffsets) {
-        AtOffset(offset);
-        EXPECT_TRUE(TimeOld::IsMonthPassed(Utc(2021, 1, 31, 12), Utc(2021, 2, 1, 12))) << offset;
-        EXPECT_FALSE(TimeOld::IsMonthPassed(Utc(2021, 1, 1, 12), Utc(2021, 1, 31, 12))) << offset;
-        EXPECT_TRUE(TimeOld::IsMonthPassed(Utc(2021, 1, 1, 12), Utc(2022, 1, 2, 12))) << offset;
-    }
 }
 
 TEST_F(TimeOldTest, ResetTimesFollowTheUtcClock) {
