@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +28,7 @@ class DateTime;
 //     Kiro.Runtime.Func`2[[Kiro.Runtime.String, KiroRuntime],[Kiro.K.App.Foo, AppPassive]]
 // A procedure is Action (no parameters) or Action`n; a callable Func`n whose
 // last argument is the result; a growable list List`1 (std::vector in C++).
+// A fixed-size array (std::array) is its element's full name and "[]".
 namespace TypeNames {
 
 // The assembly the built-in types belong to.
@@ -97,6 +100,12 @@ template <class E, class A>
 struct Of<std::vector<E, A>> {
     static std::string FullName() { return Generic(List, {{Of<E>::FullName(), Of<E>::Assembly()}}); }
     static std::string Assembly() { return std::string(RuntimeAssembly); }
+};
+
+template <class E, size_t N>
+struct Of<std::array<E, N>> {
+    static std::string FullName() { return Of<E>::FullName() + "[]"; }
+    static std::string Assembly() { return Of<E>::Assembly(); }
 };
 
 template <class R, class... Args>

@@ -193,6 +193,8 @@ TEST_F(ReflectionUtility, JsonTreesRefillListsAndWriteScalarsAsTheMembersTypes) 
 TEST_F(ReflectionUtility, TypeTestsAndPropertyNames) {
     EXPECT_TRUE(Reflection::IsList(TypeNames::FullNameOf<std::vector<Slots>>()));
     EXPECT_FALSE(Reflection::IsList(TypeNames::String));
+    EXPECT_FALSE(Reflection::IsList(Member("Names")->ValueTypeFullName()));
+    EXPECT_EQ(Member("Names")->ValueTypeFullName(), "Kiro.Runtime.String[]");
     EXPECT_FALSE(Reflection::IsPrimitive(typeid(uint8_t)));
     EXPECT_TRUE(Reflection::IsPrimitive(typeid(uint16_t)));
     EXPECT_FALSE(Reflection::IsPrimitive(typeid(std::string)));
