@@ -1,5 +1,6 @@
 #include "base/interface/EnumNames.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -23,6 +24,13 @@ std::string_view InternedText(std::string text) {
     auto it = s_texts.find(text);
     if (it == s_texts.end()) it = s_texts.emplace(text, text).first;
     return it->second;
+}
+
+std::vector<EnumMember> InValueOrder(std::initializer_list<EnumMember> members) {
+    std::vector<EnumMember> sorted(members);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const EnumMember& a, const EnumMember& b) { return a.Value < b.Value; });
+    return sorted;
 }
 
 }  // namespace Kiro

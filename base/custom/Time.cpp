@@ -1,74 +1,52 @@
 #include "base/interface/Time.h"
 
 #include "base/interface/System.h"
-#include "platform/interface/DeviceClock.h"
+#include "base/interface/TimeOld.h"
 #include "platform/interface/FrameClock.h"
 
 namespace Kiro::KiroSystem {
-namespace {
 
-int32_t DeviceOffsetMinutes() {
-    return ::Platform::DeviceClock().UtcOffsetMinutes();
-}
-
-}  // namespace
+// The clock and the calendar rules are the older service's; both read the one
+// device clock of the platform.
 
 DateTime Time::UtcNow() const {
-    return DateTime(::Platform::DeviceClock().UtcNowTicks(), DateTimeKind::Utc).AddHours(AddHour);
+    return TimeOld::UtcNow().AddHours(AddHour - TimeOld::AddHour);
 }
 
 DateTime Time::Now() const {
-    const DateTime utc(::Platform::DeviceClock().UtcNowTicks(), DateTimeKind::Utc);
-    return DateTime::SpecifyKind(utc.AddMinutes(DeviceOffsetMinutes()), DateTimeKind::Local)
-        .AddHours(AddHour);
+    return TimeOld::Now().AddHours(AddHour - TimeOld::AddHour);
 }
 
 int32_t Time::UtcLocalTimeDifHour() const {
-    // In whole minutes, so the half hours are exact: 5:30 gives 6, 4:30 gives 4.
-    const int32_t minutes = DeviceOffsetMinutes();
-    int32_t hours = minutes / 60;
-    int32_t rest = minutes % 60;
-    if (rest < 0) {
-        hours -= 1;
-        rest += 60;
-    }
-    if (rest > 30 || (rest == 30 && hours % 2 != 0)) ++hours;
-    return hours;
+    return TimeOld::UtcLocalTimeDifHour();
 }
 
-DateTime Time::ToLocalTime(int32_t /*utcOffset*/, DateTime utcTime) const {
-    return DateTime::SpecifyKind(utcTime.AddMinutes(DeviceOffsetMinutes()), DateTimeKind::Local);
+DateTime Time::ToLocalTime(int32_t utcOffset, DateTime utcTime) const {
+    return TimeOld::ToLocalTime(utcOffset, utcTime);
 }
 
 int32_t Time::GetWeekSession(DateTime utcTime) const {
-    const double days = (ToLocalTime(0, utcTime) - PVPStartTime).TotalDays();
-    const auto session = static_cast<int32_t>(days / 7);
-    return session < 0 ? 0 : session;
+    return TimeOld::GetWeekSession(utcTime);
 }
 
 DateTime Time::GetSessionStartTime(int32_t session) const {
-    return PVPStartTime.AddDays(7.0 * session);
+    return TimeOld::GetSessionStartTime(session);
 }
 
 bool Time::IsDayPassed(DateTime previous, DateTime current) const {
-    const DateTime a = ToLocalTime(0, previous);
-    const DateTime b = ToLocalTime(0, current);
-    return a.DayOfYear() != b.DayOfYear() || a.Year() != b.Year();
+    return TimeOld::IsDayPassed(previous, current);
 }
 
-bool Time::IsDayPassed(int32_t /*utcOffset*/, DateTime previous, DateTime current) const {
-    return IsDayPassed(previous, current);
+bool Time::IsDayPassed(int32_t utcOffset, DateTime previous, DateTime current) const {
+    return TimeOld::IsDayPassed(utcOffset, previous, current);
 }
 
 bool Time::IsWeekPassed(DateTime previous, DateTime current) const {
-    return GetWeekSession(previous) != GetWeekSession(current);
+    return TimeOld::IsWeekPassed(previous, current);
 }
 
 bool Time::IsMonthPassed(DateTime previous, DateTime current) const {
-    const DateTime a = ToLocalTime(0, previous);
-    const DateTime b = ToLocalTime(0, current);
-    if ((b - a).TotalDays() > 40) return true;
-    return a.Month() != b.Month();
+    return TimeOld::IsMonthPassed(previous, current);
 }
 
 float Time::DeltaTime(K::TimeType /*type*/) const {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 // The one way the base library gives an enumeration its names: a list macro
 // names each value once, `KIRO_ENUM_MEMBER` makes the enumeration's members
@@ -13,6 +18,12 @@
 //     enum class Fruit : int32_t { KIRO_FRUIT(KIRO_ENUM_MEMBER) };
 //     std::string_view EnumName(Fruit value);             // header
 //     KIRO_DEFINE_ENUM_NAME(Fruit, KIRO_FRUIT)            // source, same namespace
+//
+// An enumeration whose members are looked at by name (parsing, ranges, the
+// registry's enumeration entries) also gets `EnumMembers` from the same list:
+//
+//     std::span<const Kiro::EnumMember> EnumMembers(Fruit);   // header
+//     KIRO_DEFINE_ENUM_MEMBERS(Fruit, KIRO_FRUIT)             // source
 
 namespace Kiro {
 
@@ -21,6 +32,22 @@ namespace Kiro {
 std::string_view UnnamedEnumText(int64_t value);
 // Keeps a text made at run time for the life of the process (a list of flags).
 std::string_view InternedText(std::string text);
+
+// One named value of an enumeration.
+struct EnumMember {
+    std::string_view Name;
+    int64_t Value = 0;
+    friend bool operator==(const EnumMember&, const EnumMember&) = default;
+};
+
+// The members in value order; members of equal value keep the list's order.
+std::vector<EnumMember> InValueOrder(std::initializer_list<EnumMember> members);
+
+// An enumeration whose namespace declares `EnumMembers(E)`.
+template <class E>
+concept EnumWithMembers = std::is_enum_v<E> && requires(E e) {
+    { EnumMembers(e) } -> std::convertible_to<std::span<const EnumMember>>;
+};
 
 }  // namespace Kiro
 
@@ -35,4 +62,15 @@ std::string_view InternedText(std::string text);
         using KiroEnumType = Type;                                   \
         switch (value) { LIST(KIRO_ENUM_NAME_CASE) }                 \
         return ::Kiro::UnnamedEnumText(static_cast<int64_t>(value)); \
+    }
+
+#define KIRO_ENUM_MEMBER_ENTRY(name, value) \
+    ::Kiro::EnumMember{#name, static_cast<int64_t>(KiroEnumType::name)},
+
+#define KIRO_DEFINE_ENUM_MEMBERS(Type, LIST)                      \
+    std::span<const ::Kiro::EnumMember> EnumMembers(Type) {       \
+        using KiroEnumType = Type;                                \
+        static const std::vector<::Kiro::EnumMember> s_members =  \
+            ::Kiro::InValueOrder({LIST(KIRO_ENUM_MEMBER_ENTRY)}); \
+        return s_members;                                         \
     }

@@ -32,6 +32,7 @@ KIRO_DECLARE_EXCEPTION(NotSupportedException, Exception);
 KIRO_DECLARE_EXCEPTION(NotImplementedException, Exception);
 KIRO_DECLARE_EXCEPTION(DuplicateKeyException, ArgumentException);
 KIRO_DECLARE_EXCEPTION(InvalidDataException, Exception);
+KIRO_DECLARE_EXCEPTION(MissingMethodException, Exception);
 
 #undef KIRO_DECLARE_EXCEPTION
 

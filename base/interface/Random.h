@@ -35,6 +35,9 @@ public:
     // Throws NullReferenceException for a null list.
     template <class T>
     void Shuffle(std::vector<T>* list, int32_t seed) const;
+    // The same walk with a caller's generator.
+    template <class T>
+    static void ShuffleWith(std::vector<T>& list, ::Platform::RandomSource& generator);
     // length characters of A-Z and 0-9 from the shared generator. Throws
     // ArgumentOutOfRangeException for a negative length.
     std::string RandomString(int32_t length) const;
@@ -56,9 +59,14 @@ private:
 template <class T>
 void Random::Shuffle(std::vector<T>& list, int32_t seed) const {
     if (list.size() < 2) return;
-    if (list.size() > static_cast<size_t>(INT32_MAX)) throw ArgumentOutOfRangeException("list is too long");
     ::Platform::RandomSource scratch(0);
-    ::Platform::RandomSource& generator = Generator(seed, scratch);
+    ShuffleWith(list, Generator(seed, scratch));
+}
+
+template <class T>
+void Random::ShuffleWith(std::vector<T>& list, ::Platform::RandomSource& generator) {
+    if (list.size() < 2) return;
+    if (list.size() > static_cast<size_t>(INT32_MAX)) throw ArgumentOutOfRangeException("list is too long");
     for (auto n = static_cast<uint32_t>(list.size()); n > 1;) {
         const uint32_t k = generator.NextBelow(n);
         --n;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <any>
 #include <string_view>
 
 #include "base/interface/AssemblyRegistry.h"
@@ -9,27 +9,24 @@
 
 namespace Kiro::KiroSystem {
 
-// The reflection service held by SS::System::Reflection(): the operations of
-// Reflection, reached through an object. It holds no state.
-class ReflectionNew {
+// The reflection service held by SS::System::Reflection(): every operation of
+// Reflection, reached through an object, and GetValue<T> by field name. It
+// holds no state.
+class ReflectionNew : public Reflection {
 public:
     ReflectionNew() = default;
 
-    template <class Sig>
-    std::function<Sig> FindStaticFunc(const LoadedAssembly* assm, std::string_view typeFullName,
-                                      std::string_view methodName, int flags) const {
-        return Reflection::FindStaticFunc<Sig>(assm, typeFullName, methodName, flags);
-    }
-    template <class... Args>
-    std::function<void(Args...)> FindStaticAction(const LoadedAssembly* assm, std::string_view typeFullName,
-                                                  std::string_view methodName, int flags) const {
-        return Reflection::FindStaticAction<Args...>(assm, typeFullName, methodName, flags);
-    }
+    using Reflection::GetValue;
 
-    void CopyFieldInstance(Object* lhs, Object* rhs) const;
-    void CopyFieldStatic(Object* lhs, Object* rhs) const;
-    void CopyPropertyInstance(Object* lhs, Object* rhs) const;
-    void CopyPropertyStatoc(Object* lhs, Object* rhs) const;
+    // The public instance field of that name (flags is not consulted); T's
+    // empty value for a null object, a missing field or a value of another type.
+    template <class T>
+    T GetValue(Object* obj, std::string_view fieldName, int /*flags*/) const {
+        if (obj == nullptr) return T{};
+        std::any value = GetField(obj, fieldName, PublicInstance);
+        const T* typed = std::any_cast<T>(&value);
+        return typed != nullptr ? *typed : T{};
+    }
 };
 
 }  // namespace Kiro::KiroSystem

@@ -5,6 +5,7 @@
 #include "base/interface/ProcessState.h"
 #include "base/interface/System.h"
 #include "base/interface/Time.h"
+#include "base/tests/support/DeviceClockFixture.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/ProcessState.h"
@@ -14,29 +15,11 @@ using namespace Kiro::KiroSystem;
 
 namespace {
 
-DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
-}
+using BaseFixture::Utc;
 
-// A device at a chosen offset from UTC, installed for one test.
-class TimeTest : public testing::Test {
+class TimeTest : public BaseFixture::DeviceClockTest {
 protected:
-    void SetUp() override {
-        KiroSystem::ResetProcessState();
-        ::Platform::ResetProcessState();
-        ::Platform::SetDeviceClock(&_clock);
-    }
-    void TearDown() override {
-        KiroSystem::ResetProcessState();
-        ::Platform::ResetProcessState();
-    }
-    void AtOffset(int32_t minutes) { _clock.SetOffsetMinutes(minutes); }
-    void At(DateTime utc) { _clock.SetUtcTicks(utc.Ticks()); }
-
     KiroSystem::Time time;
-
-private:
-    ::Platform::VirtualDeviceClock _clock;
 };
 
 }  // namespace

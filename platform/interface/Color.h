@@ -16,6 +16,9 @@ struct Rgba8 {
     friend constexpr bool operator==(const Rgba8&, const Rgba8&) = default;
 };
 
+// The runtime's name for the same 32-bit colour.
+using Color32 = Rgba8;
+
 // A straight-alpha colour with channels in 0..1, the form the widgets and the
 // draw list carry. Channels outside 0..1 are allowed in arithmetic and clamped
 // when the colour is turned into bytes.

@@ -8,7 +8,8 @@ namespace Platform {
 //   - the process scene active again, emptied (objects of an installed scene are its owner's);
 //   - the frame clock, the input state, the frame driver's fixed-step remainder and pause;
 //   - the device clock, the preference store (the in-memory one, emptied), the audio backend (the silent
-//     one, its calls forgotten), the process seed and the four outside services (fresh stand-ins);
+//     one, its calls forgotten), the process seed, the four outside services (fresh stand-ins) and the
+//     call-stack provider (the built-in one);
 //   - the trace: flushed, writing nowhere;
 //   - the resource loader's root and cache, the texture and text caches, the language fonts, the sprite
 //     lookup's resolver;

@@ -1,6 +1,7 @@
 #include "platform/interface/ProcessState.h"
 
 #include "platform/custom/ProcessStateParts.h"
+#include "platform/interface/CallStack.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/FrameDriver.h"
@@ -37,6 +38,7 @@ void ResetProcessState() {
     ResetDefaultAudio();
     ClearProcessSeed();
     ResetServices();
+    SetCallStackProvider({});
 
     ProcessTrace().Flush();
     ProcessTrace().SetOutput(nullptr);
