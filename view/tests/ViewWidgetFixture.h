@@ -15,6 +15,7 @@
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIEventSystem.h"
 #include "platform/interface/WidgetSupport.h"
+#include "resources/generated/RPassive.h"
 #include "view/interface/ViewAssemblies.h"
 #include "view/interface/ViewWidgets.h"
 
@@ -34,6 +35,7 @@ protected:
         Platform::UIEventSystem::Process().Reset();
         Platform::LanguageFonts::Reset();
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
+        Generated::RegisterRPassive(registry);
         View::RegisterViewAssemblies(registry);
         View::RegisterViewWidgetAssemblies(registry);
         View::ResetProcessState();
