@@ -60,6 +60,9 @@ const std::map<std::string, std::vector<std::string>> KindExtensions = {
     {"audio", {".wav"}},
     {"font", {".ttf", ".ttc"}},
     {"sprite", {".sprite.json"}},
+    {"texture", {".png"}},
+    {"material", {".material.json"}},
+    {"template", {".template.json"}},
 };
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
