@@ -7,7 +7,7 @@ namespace Brewvale {
 namespace {
 
 // Headless runs start at a fixed instant, so their dates repeat too: 2026-01-01 00:00:00 UTC.
-constexpr int64_t kHeadlessEpochTicks = 638712864000000000LL;
+constexpr int64_t kHeadlessEpochTicks = 639028224000000000LL;
 
 class HeadlessMode final : public RunMode {
 public:

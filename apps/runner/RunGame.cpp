@@ -8,6 +8,7 @@
 #include "apps/runner/PreferenceFile.h"
 #include "apps/runner/RunScope.h"
 #include "apps/runner/StartGame.h"
+#include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
@@ -112,7 +113,10 @@ private:
 
 RunOutcome RunGame(const RunPlan& plan, RunMode& mode, std::ostream& out, std::ostream& err) {
     const RunnerOptions& options = plan.Options;
+    // Opened on the run's clock, so that the name a damaged file is moved to repeats like the rest of a run.
+    Platform::IDeviceClock* systemClock = Platform::SetDeviceClock(&mode.Clock());
     PreferenceFile prefs(options, options.Headless);
+    Platform::SetDeviceClock(systemClock);
     FrameShots shots(options.Screenshots);
     int64_t lastFrame = 0;
     {

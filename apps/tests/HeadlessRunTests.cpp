@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "apps/runner/Main.h"
+#include "platform/interface/PlatformLog.h"
+#include "platform/tests/NonRegularPaths.h"
+#include "platform/tests/TempFolder.h"
 
 namespace {
 
@@ -106,14 +109,29 @@ TEST(HeadlessRun, ThePreferenceFileIsUsedWhenGiven) {
     std::string prefs = WriteScript("prefs.json", "not json");
     RunResult run = RunMain({"--headless", "--frames", "1", "--prefs", prefs});
     EXPECT_EQ(run.Code, 0);
-    // The damaged file was moved aside, not lost.
-    bool movedAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(prefs).parent_path()))
-        if (entry.path().filename().string().rfind(
-                std::filesystem::path(prefs).filename().string() + ".damaged", 0) == 0) {
-            movedAside = true;
-            std::filesystem::remove(entry.path());
-        }
-    EXPECT_TRUE(movedAside);
-    std::filesystem::remove(prefs);
+    // The damaged file was moved aside, not lost, under a name from the run's own clock.
+    const std::string movedTo = prefs + ".damaged-20260101T000000Z";
+    EXPECT_TRUE(std::filesystem::exists(movedTo));
+    EXPECT_FALSE(std::filesystem::exists(prefs));
+    std::filesystem::remove(movedTo);
+}
+
+TEST(HeadlessRun, APreferencePathThatIsNotAFileIsLeftAsItWasAndTheRunSaysWhy) {
+    PlatformTesting::TempFolder folder;
+    for (const PlatformTesting::NonRegularPath& other : PlatformTesting::MakeNonRegularPaths(folder.Path())) {
+        SCOPED_TRACE(other.Case);
+        const std::string before = PlatformTesting::Snapshot(folder.Path());
+        std::vector<std::string> errors;
+        Platform::LogWriter previous =
+            Platform::SetLogWriter([&](Platform::LogSeverity severity, std::string_view m) {
+                if (severity == Platform::LogSeverity::Error) errors.emplace_back(m);
+            });
+        RunResult run = RunMain({"--headless", "--frames", "3", "--prefs", other.Path.string()});
+        Platform::SetLogWriter(std::move(previous));
+
+        EXPECT_EQ(run.Code, 0) << run.Err;
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(other.Path.string() + " is "), std::string::npos) << errors[0];
+        EXPECT_EQ(PlatformTesting::Snapshot(folder.Path()), before);
+    }
 }

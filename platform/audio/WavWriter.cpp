@@ -1,10 +1,9 @@
 #include "platform/interface/WavWriter.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/SafeFile.h"
 
 namespace Platform {
 namespace {
@@ -82,22 +81,11 @@ std::vector<uint8_t> WavWriter::Encode(const AudioClip& clip) {
 }
 
 bool WavWriter::Save(const std::string& path, std::span<const uint8_t> wav) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    bool written = file != nullptr;
-    if (written) {
-        written = std::fwrite(wav.data(), 1, wav.size(), file) == wav.size();
-        written = std::fflush(file) == 0 && written;
-        written = std::fclose(file) == 0 && written;
-    }
-    std::error_code error;
-    if (written) std::filesystem::rename(temporary, path, error);
-    if (!written || error) {
-        std::filesystem::remove(temporary, error);
-        Log(LogSeverity::Warning, "WAV not written: could not write " + path);
-        return false;
-    }
-    return true;
+    // Sounds are not private: the permissions a newly made file usually gets.
+    SafeFile::Result written = SafeFile::Replace(path, wav, {.Permissions = 0666});
+    if (written.Ok()) return true;
+    Log(LogSeverity::Warning, "WAV not written: " + written.Error);
+    return false;
 }
 
 }  // namespace Platform

@@ -1,14 +1,11 @@
 #include "platform/interface/GameServices.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/custom/ServiceHolder.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/SafeFile.h"
 
 namespace Platform {
 namespace {
@@ -18,30 +15,6 @@ using Json = nlohmann::ordered_json;
 Routine CallAfterFrames(int frames, std::function<void()> action) {
     for (int i = 0; i < frames; ++i) co_yield WaitFrame{};
     action();
-}
-
-// Writes the whole file beside itself and renames it into place, so a crash leaves the old file or the new
-// one.
-bool ReplaceFile(const std::string& path, const std::string& contents) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << contents;
-        out.flush();
-        if (!out) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
-// Keeps an unreadable file for whoever wants to look at it, under a name no earlier copy holds.
-void MoveAside(const std::string& path, std::string_view owner) {
-    std::string aside = path + ".damaged";
-    for (int n = 1; access(aside.c_str(), F_OK) == 0 && n < 1000; ++n)
-        aside = path + ".damaged." + std::to_string(n);
-    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
-    Log(LogSeverity::Warning, std::string(owner) + ": " + path + " is unreadable" +
-                                  (moved ? "; moved to " + aside : "; it could not be moved aside") +
-                                  ", starting empty");
 }
 
 }  // namespace
@@ -115,14 +88,23 @@ void LocalGameServices::SetStorePath(std::string path) {
     _path = std::move(path);
     _best.clear();
     _achievements.clear();
+    _saveRefused = false;
     if (!_path.empty()) Load();
 }
 
 void LocalGameServices::Load() {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return;  // nothing stored yet
+    SafeFile::RemoveStaleTemporaries(_path);
+    SafeFile::ReadResult read = SafeFile::Read(_path);
+    if (read.State == SafeFile::Status::Missing) return;  // nothing stored yet
+    if (read.State == SafeFile::Status::NotRegular) {
+        _saveRefused = true;
+        Log(LogSeverity::Error,
+            "Game services: " + read.Error + "; it is left as it is, and the store is kept in memory only");
+        return;
+    }
     try {
-        const Json stored = Json::parse(in);
+        if (!read.Ok()) throw std::runtime_error(read.Error);
+        const Json stored = Json::parse(read.Bytes);
         const Json& boards = stored.at("leaderboards");
         const Json& unlocked = stored.at("achievements");
         if (!boards.is_object() || !unlocked.is_array()) throw std::runtime_error("unexpected layout");
@@ -134,21 +116,29 @@ void LocalGameServices::Load() {
     } catch (const std::exception&) {
         _best.clear();
         _achievements.clear();
-        in.close();
-        MoveAside(_path, "Game services");
+        SafeFile::AsideResult moved = SafeFile::MoveAside(_path);
+        // Saving over a file that could not be moved would lose it.
+        _saveRefused = !moved.Ok() && moved.State != SafeFile::Status::Missing;
+        Log(LogSeverity::Warning, "Game services: " + _path + " is unreadable" +
+                                      (moved.Ok() ? "; moved to " + moved.Path
+                                                  : "; it could not be moved aside (" + moved.Error +
+                                                        ") and is kept, with nothing saved over it") +
+                                      ", starting empty");
     }
 }
 
 void LocalGameServices::Save() {
-    if (_path.empty()) return;
+    if (_path.empty() || _saveRefused) return;
     Json stored;
     stored["leaderboards"] = Json::object();
     for (const auto& [name, score] : _best) stored["leaderboards"][name] = score;
     stored["achievements"] = Json::array();
     for (const std::string& name : _achievements) stored["achievements"].push_back(name);
-    if (!ReplaceFile(_path, stored.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n")) {
-        Log(LogSeverity::Warning, "Game services: cannot write " + _path);
-    }
+    SafeFile::Result written =
+        SafeFile::Replace(_path, stored.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n",
+                          {.Permissions = 0600, .CreateDirectories = true});
+    if (!written.Ok())
+        Log(LogSeverity::Warning, "Game services: cannot write " + _path + ": " + written.Error);
 }
 
 namespace {

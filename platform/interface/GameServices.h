@@ -37,8 +37,10 @@ public:
 
 // A local leaderboard (the player's best score per leaderboard) and achievement list, kept in a small JSON
 // file once a path is set: {"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]}. The
-// file is replaced whole through a temporary file; an unreadable one is moved aside to "<path>.damaged"
-// (numbered when that name is taken) and the service starts empty. Completions come one frame later.
+// file is replaced whole (SafeFile); an unreadable one is moved aside to "<path>.damaged-<UTC time>" and the
+// service starts empty. A path that names anything but a regular file is left alone, and the store is then
+// kept in memory and never saved; so is one whose damaged file cannot be moved aside. Completions come one
+// frame later.
 class LocalGameServices final : public IGameServices {
 public:
     explicit LocalGameServices(RoutineRunner& runner = Routines());
@@ -74,6 +76,8 @@ private:
     std::map<std::string, int64_t, std::less<>> _best;
     std::set<std::string, std::less<>> _achievements;
     std::vector<std::function<void()>> _loginHandlers;
+    // Set when writing the file would replace something that must be kept.
+    bool _saveRefused = false;
     bool _initialized = false;
     bool _signInSucceeds = true;
     int _leaderboardShows = 0;

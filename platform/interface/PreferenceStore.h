@@ -68,15 +68,22 @@ private:
     Entries _entries;
 };
 
-// Values kept in a JSON file, written through on every change: the whole file
-// is written to a temporary file beside it, flushed to the device and renamed
-// over the old one, so a crash leaves either the old or the new file and every
-// write that returned true is on the device.
+// Values kept in a JSON file, written through on every change by SafeFile: a
+// crash leaves either the old or the new file, and every write that returned
+// true is on the device. The file is one object with an entry per key in the
+// form {"kind": "int" | "float" | "string", "value": ...}; an entry a person
+// wrote as a bare value (1, 0.5, "text") reads as the kind it plainly is.
 //
-// A file that cannot be read as a preference file (not JSON, a value of the
-// wrong kind, cut short) is moved aside to "<file>.damaged-<UTC time>" and
-// logged; the store then starts empty. Nothing is ever deleted but the
-// store's own leftover temporary files.
+// Nothing is ever deleted but the store's own leftover temporary files:
+// - A file that cannot be read as JSON at all is moved aside to
+//   "<file>.damaged-<UTC time>" and logged; the store then starts empty.
+// - Entries that cannot be read (a value of the wrong kind, out of range) are
+//   left out, so their keys give their callers' defaults; the others are kept,
+//   a copy of the file as it was is written to "<file>.damaged-<UTC time>",
+//   and the file is rewritten with the readable entries.
+// - Anything but a regular file at the path (a directory, a device, a FIFO,
+//   a link to one of them) is left as it is: one error is logged, and the
+//   values are kept in memory and never saved.
 class FilePreferenceStore final : public IPreferenceStore {
 public:
     explicit FilePreferenceStore(std::string path);
@@ -96,13 +103,14 @@ public:
     bool DeleteAll() override { return Commit(_values.RemoveAll()); }
 
     const std::string& Path() const { return _path; }
-    // Where a damaged file found on opening was moved; empty when none was.
+    // Where a damaged file found on opening, or a copy of it, was put; empty when none was.
     const std::string& DamagedFilePath() const { return _damagedPath; }
     // False while the values in memory differ from the file (the last write failed).
     bool IsSaved() const { return !_unsaved; }
 
-    // The file's text for a set of values, and the values of a file's text
-    // (nothing when the text is no valid preference file).
+    // The file's text for a set of values, and the values of a file's text:
+    // nothing when the text is not a JSON object, else the readable entries,
+    // with `why` naming the unreadable ones (empty when there are none).
     // Text that is not UTF-8 is written with U+FFFD in place of the bad bytes
     // (and `replacedBytes` set), since JSON cannot hold it.
     static std::string Serialize(const MemoryPreferenceStore::Entries& entries,
@@ -112,7 +120,9 @@ public:
 
 private:
     void Load();
+    void Refuse(const std::string& why);
     void MoveAside(const std::string& why);
+    void KeepOriginal(std::string_view text, const std::string& why);
     bool Commit(bool changed);
     bool Save();
 
@@ -120,8 +130,9 @@ private:
     std::string _damagedPath;
     MemoryPreferenceStore _values;
     bool _unsaved = false;
-    // Set when a damaged file could not be moved aside: writing would replace it.
-    bool _blocked = false;
+    // Why nothing may be written, when nothing may: writing would replace the
+    // only copy of a damaged file, or something that is not a file at all.
+    std::string _blocked;
     bool _failureLogged = false;
     bool _replacementLogged = false;
 };

@@ -21,9 +21,8 @@ public:
     static std::vector<uint8_t> Encode8(std::span<const uint8_t> samples, int channels, int sampleRate);
     static std::vector<uint8_t> Encode(const AudioClip& clip);
 
-    // Writes the bytes through a temporary file renamed into place, so the
-    // path holds either the old file or the whole new one. False, with a
-    // warning, when it could not.
+    // Replaces the file at `path` whole (SafeFile), so it holds either the old
+    // file or the whole new one. False, with a warning, when it could not.
     static bool Save(const std::string& path, std::span<const uint8_t> wav);
 };
 

@@ -208,7 +208,7 @@ TEST(AudioClip, LoadsFilesByPathAndNamesThemAfterTheFile) {
     const std::vector<int16_t> samples(2205 * 2, 300);
     const std::string path = (folder / "Button_Enable.wav").string();
     ASSERT_TRUE(WavWriter::Save(path, WavWriter::Encode16(samples, 2, 22050)));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);  // no temporary left
 
     AudioClipPtr clip = AudioClip::LoadWav(path);
     ASSERT_NE(clip, nullptr);
@@ -252,8 +252,8 @@ TEST(WavWriter, WritesAPaddedHeaderAndRefusesWhatIsNoWav) {
     const auto folder = FreshFolder("save");
     const std::string path = (folder / "missing" / "x.wav").string();
     EXPECT_FALSE(WavWriter::Save(path, wav));
-    EXPECT_EQ(log.Warnings().size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_NE(log.Warnings()[0].find(path), std::string::npos) << log.Warnings()[0];
     std::filesystem::remove_all(folder);
 }
 

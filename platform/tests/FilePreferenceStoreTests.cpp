@@ -20,9 +20,13 @@
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
+#include "platform/tests/NonRegularPaths.h"
+#include "platform/tests/TempFolder.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
+using PlatformTesting::FileNames;
+using PlatformTesting::ReadBytes;
 
 namespace {
 
@@ -31,24 +35,9 @@ struct LoggedLine {
     std::string Message;
 };
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> FileNames(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 int64_t TicksAt(int year, int month, int day, int hour, int minute, int second) {
@@ -204,7 +193,7 @@ TEST_F(FilePreferenceStoreTest, CreatesMissingDirectories) {
     EXPECT_TRUE(Logged.empty());
 }
 
-TEST_F(FilePreferenceStoreTest, DamagedFilesAreMovedAsideKeptAndLogged) {
+TEST_F(FilePreferenceStoreTest, FilesThatAreNotJsonAreMovedAsideKeptAndLogged) {
     std::string valid =
         FilePreferenceStore::Serialize({{"PlayCount", 12}, {"UserInfo", std::string("{\"a\":1}")}});
     std::mt19937 random(7);
@@ -219,17 +208,6 @@ TEST_F(FilePreferenceStoreTest, DamagedFilesAreMovedAsideKeptAndLogged) {
         {"cut short", valid.substr(0, valid.size() / 2)},
         {"empty", ""},
         {"not an object", "[1, 2, 3]"},
-        {"string where an int belongs", R"({"PlayCount": {"kind": "int", "value": "12"}})"},
-        {"fraction where an int belongs", R"({"PlayCount": {"kind": "int", "value": 1.5}})"},
-        {"int beyond 32 bits", R"({"PlayCount": {"kind": "int", "value": 3000000000}})"},
-        {"number where a string belongs", R"({"UserInfo": {"kind": "string", "value": 5}})"},
-        {"float beyond 32 bits", R"({"BGMVolume": {"kind": "float", "value": 1e300}})"},
-        {"boolean where a float belongs", R"({"BGMVolume": {"kind": "float", "value": true}})"},
-        {"unknown kind", R"({"IsVibrate": {"kind": "bool", "value": true}})"},
-        {"bare value", R"({"PlayCount": 12})"},
-        {"no value", R"({"PlayCount": {"kind": "int"}})"},
-        {"one bad entry among good ones",
-         R"({"A": {"kind": "int", "value": 1}, "B": {"kind": "int", "value": null}})"},
         {"not UTF-8", "{\"UserInfo\": {\"kind\": \"string\", \"value\": \"\xff\xfe\"}}"},
     };
     const std::string movedTo = File.string() + ".damaged-20261229T120000Z";
@@ -257,6 +235,110 @@ TEST_F(FilePreferenceStoreTest, DamagedFilesAreMovedAsideKeptAndLogged) {
     }
 }
 
+TEST_F(FilePreferenceStoreTest, AnUnreadableEntryCostsOnlyItsOwnValue) {
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"string where an int belongs", R"({"kind": "int", "value": "12"})"},
+        {"fraction where an int belongs", R"({"kind": "int", "value": 1.5})"},
+        {"int beyond 32 bits", R"({"kind": "int", "value": 3000000000})"},
+        {"number where a string belongs", R"({"kind": "string", "value": 5})"},
+        {"float beyond 32 bits", R"({"kind": "float", "value": 1e300})"},
+        {"boolean where a float belongs", R"({"kind": "float", "value": true})"},
+        {"unknown kind", R"({"kind": "bool", "value": true})"},
+        {"no value", R"({"kind": "int"})"},
+        {"null value", R"({"kind": "int", "value": null})"},
+        {"bare integer beyond 32 bits", "3000000000"},
+        {"bare float beyond 32 bits", "-1e39"},
+        {"bare boolean", "true"},
+        {"bare null", "null"},
+        {"bare list", "[1]"},
+        {"object without a kind", R"({"value": 1})"},
+    };
+    const std::string keptAt = File.string() + ".damaged-20261229T120000Z";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Logged.clear();
+        const std::string bytes = std::string(R"({"Bad": )") + c.value +
+                                  R"(, "PlayCount": {"kind": "int", "value": 12}, "UserInfo": "{}"})";
+        WriteBytes(File, bytes);
+
+        FilePreferenceStore store(File.string());
+        EXPECT_FALSE(store.HasKey("Bad"));
+        EXPECT_EQ(store.GetInt("PlayCount"), 12);
+        EXPECT_EQ(store.GetString("UserInfo"), "{}");
+        EXPECT_EQ(store.DamagedFilePath(), keptAt);
+        EXPECT_EQ(ReadBytes(keptAt), bytes);
+        ASSERT_EQ(Logged.size(), 1u);
+        EXPECT_EQ(Logged[0].Severity, LogSeverity::Warning);
+        EXPECT_NE(Logged[0].Message.find("\"Bad\""), std::string::npos) << Logged[0].Message;
+        EXPECT_NE(Logged[0].Message.find(keptAt), std::string::npos) << Logged[0].Message;
+
+        // The file now holds the readable entries, and opens cleanly.
+        Logged.clear();
+        FilePreferenceStore reopened(File.string());
+        EXPECT_EQ(reopened.GetInt("PlayCount"), 12);
+        EXPECT_EQ(reopened.GetString("UserInfo"), "{}");
+        EXPECT_EQ(reopened.DamagedFilePath(), "");
+        EXPECT_TRUE(Logged.empty());
+        fs::remove(File);
+        fs::remove(keptAt);
+    }
+}
+
+TEST_F(FilePreferenceStoreTest, HandWrittenBareValuesReadAsTheKindTheyPlainlyAre) {
+    const std::pair<const char*, PreferenceValue> cases[] = {
+        {"1", int32_t{1}},
+        {"-2147483648", int32_t{-2147483647 - 1}},
+        {"0.5", 0.5f},
+        {"1.0", 1.0f},
+        {"1e3", 1000.0f},
+        {R"("text")", std::string("text")},
+        {R"("")", std::string()},
+    };
+    std::string text = "{";
+    MemoryPreferenceStore::Entries expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        text += "\"k" + std::to_string(i) + "\": " + cases[i].first + ", ";
+        expected.emplace("k" + std::to_string(i), cases[i].second);
+    }
+    text += R"("Localization": 1, "written": {"kind": "float", "value": 1}})";
+    expected.emplace("Localization", int32_t{1});
+    expected.emplace("written", 1.0f);
+    WriteBytes(File, text);
+
+    FilePreferenceStore store(File.string());
+    EXPECT_EQ(store.GetInt("Localization"), 1);
+    EXPECT_EQ(store.GetFloat("Localization"), std::nullopt);
+    EXPECT_EQ(FilePreferenceStore::Parse(text), expected);
+    EXPECT_TRUE(Logged.empty());
+    EXPECT_EQ(store.DamagedFilePath(), "");
+    EXPECT_EQ(ReadBytes(File), text);  // opening a readable file rewrites nothing
+}
+
+TEST_F(FilePreferenceStoreTest, APathThatIsNotAFileIsLeftAloneAndNothingIsSaved) {
+    for (const PlatformTesting::NonRegularPath& other : PlatformTesting::MakeNonRegularPaths(Directory)) {
+        SCOPED_TRACE(other.Case);
+        Logged.clear();
+        const std::string before = PlatformTesting::Snapshot(Directory);
+        {
+            FilePreferenceStore store(other.Path.string());
+            ASSERT_EQ(Logged.size(), 1u);
+            EXPECT_EQ(Logged[0].Severity, LogSeverity::Error);
+            EXPECT_NE(Logged[0].Message.find(other.Path.string() + " is "), std::string::npos)
+                << Logged[0].Message;
+            EXPECT_FALSE(store.SetInt("PlayCount", 3));
+            EXPECT_EQ(store.GetInt("PlayCount"), 3);
+            EXPECT_FALSE(store.IsSaved());
+            EXPECT_EQ(store.DamagedFilePath(), "");
+            EXPECT_EQ(Logged.size(), 1u);
+        }
+        EXPECT_EQ(PlatformTesting::Snapshot(Directory), before);
+    }
+}
+
 TEST_F(FilePreferenceStoreTest, AMovedAsideFileNeverReplacesAnEarlierOne) {
     const std::string stem = File.string() + ".damaged-20261229T120000Z";
     for (const char* bytes : {"first", "second", "third"}) {
@@ -273,20 +355,25 @@ TEST_F(FilePreferenceStoreTest, AMovedAsideFileNeverReplacesAnEarlierOne) {
               File.string() + ".damaged-20261229T120101Z");
 }
 
-TEST_F(FilePreferenceStoreTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
+TEST_F(FilePreferenceStoreTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
     // A file name so long that the moved-aside name is longer than a name may be.
     fs::path longFile = Directory / (std::string(240, 'p') + ".json");
-    WriteBytes(longFile, "damaged");
-    FilePreferenceStore store(longFile.string());
-    ASSERT_EQ(Logged.size(), 1u);
-    EXPECT_EQ(Logged[0].Severity, LogSeverity::Error);
-    EXPECT_NE(Logged[0].Message.find("could not be moved"), std::string::npos) << Logged[0].Message;
+    for (const char* damaged : {"damaged", R"({"A": 1, "B": null})"}) {
+        SCOPED_TRACE(damaged);
+        Logged.clear();
+        WriteBytes(longFile, damaged);
+        FilePreferenceStore store(longFile.string());
+        ASSERT_EQ(Logged.size(), 1u);
+        EXPECT_EQ(Logged[0].Severity, LogSeverity::Error);
+        EXPECT_NE(Logged[0].Message.find(longFile.string()), std::string::npos) << Logged[0].Message;
 
-    EXPECT_FALSE(store.SetInt("PlayCount", 3));
-    EXPECT_EQ(store.GetInt("PlayCount"), 3);
-    EXPECT_FALSE(store.IsSaved());
-    EXPECT_EQ(ReadBytes(longFile), "damaged");
-    EXPECT_EQ(Logged.size(), 2u);
+        EXPECT_FALSE(store.SetInt("PlayCount", 3));
+        EXPECT_EQ(store.GetInt("PlayCount"), 3);
+        EXPECT_FALSE(store.IsSaved());
+        EXPECT_EQ(ReadBytes(longFile), damaged);
+        EXPECT_EQ(Logged.size(), 2u);
+        EXPECT_EQ(FileNames(Directory), std::vector<std::string>{longFile.filename().string()});
+    }
 }
 
 TEST_F(FilePreferenceStoreTest, AFailedWriteIsReportedAndTheValueKeptForTheNextWrite) {

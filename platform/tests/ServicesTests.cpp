@@ -8,23 +8,20 @@
 #include <vector>
 
 #include "platform/interface/Analytics.h"
+#include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/GameServices.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/RewardedAds.h"
 #include "platform/interface/SystemServices.h"
+#include "platform/tests/NonRegularPaths.h"
+#include "platform/tests/TempFolder.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
+using PlatformTesting::ReadBytes;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A private runner on the process frame clock, a quiet log and a scratch folder.
 class ServicesTest : public ::testing::Test {
@@ -174,7 +171,7 @@ TEST_F(ServicesTest, AnalyticsWritesOneJsonLinePerEvent) {
         R"({"frame":2,"event":"Mixed","user":"AB12CD34EF56GH78IJ90","params":{"ratio":0.5,"name":"Say \"hi\"\n"}})",
     };
     EXPECT_EQ(std::vector<std::string>(analytics.Lines().begin(), analytics.Lines().end()), expected);
-    EXPECT_EQ(ReadAll(file), expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n");
+    EXPECT_EQ(ReadBytes(file), expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n");
 }
 
 TEST_F(ServicesTest, AnalyticsReadinessContinuesAFrameLaterAndEarlyEventsAreKept) {
@@ -218,8 +215,9 @@ TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
         EXPECT_EQ(services.BestScore("Highest Score"), 1500);
         EXPECT_EQ(services.BestScore("Other"), std::nullopt);
     }
-    EXPECT_EQ(ReadAll(file), R"({"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]})"
-                             "\n");
+    EXPECT_EQ(ReadBytes(file),
+              R"({"leaderboards":{"Highest Score":1500},"achievements":["Beginner Brewvale"]})"
+              "\n");
     LocalGameServices reopened(Runner);
     reopened.SetStorePath(file.string());
     reopened.Initialize();
@@ -232,6 +230,9 @@ TEST_F(ServicesTest, LeaderboardKeepsTheBestScoreAndPersistsIt) {
 }
 
 TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
+    // 2026-01-01 00:00:00 UTC names the moved files.
+    VirtualDeviceClock clock{639028224000000000LL};
+    IDeviceClock* previousClock = SetDeviceClock(&clock);
     const fs::path file = Dir / "services.json";
     for (const char* damaged :
          {"{not json", R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})"}) {
@@ -240,11 +241,32 @@ TEST_F(ServicesTest, AnUnreadableStoreIsMovedAsideNotLost) {
         services.SetStorePath(file.string());
         EXPECT_EQ(services.BestScore("Highest Score"), std::nullopt);
     }
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged"), "{not json");
-    EXPECT_EQ(ReadAll(Dir / "services.json.damaged.1"),
+    SetDeviceClock(previousClock);
+    EXPECT_EQ(ReadBytes(Dir / "services.json.damaged-20260101T000000Z"), "{not json");
+    EXPECT_EQ(ReadBytes(Dir / "services.json.damaged-20260101T000000Z-2"),
               R"({"leaderboards":{"Highest Score":"high"},"achievements":[]})");
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(Warnings.size(), 2u);
+}
+
+TEST_F(ServicesTest, AStorePathThatIsNotAFileIsLeftAsItWas) {
+    for (const PlatformTesting::NonRegularPath& other : PlatformTesting::MakeNonRegularPaths(Dir)) {
+        SCOPED_TRACE(other.Case);
+        Warnings.clear();
+        const std::string before = PlatformTesting::Snapshot(Dir);
+        {
+            LocalGameServices services(Runner);
+            services.SetStorePath(other.Path.string());
+            services.Initialize();
+            services.ReportScore("Highest Score", 1500, nullptr);
+            services.UnlockAchievement("Beginner Brewvale");
+            EXPECT_EQ(services.BestScore("Highest Score"), 1500);
+            EXPECT_TRUE(services.IsUnlocked("Beginner Brewvale"));
+        }
+        ASSERT_EQ(Warnings.size(), 1u);
+        EXPECT_NE(Warnings[0].find(other.Path.string() + " is "), std::string::npos) << Warnings[0];
+        EXPECT_EQ(PlatformTesting::Snapshot(Dir), before);
+    }
 }
 
 TEST_F(ServicesTest, SignInThatFailsLeavesEverythingOff) {
@@ -320,9 +342,9 @@ TEST_F(ServicesTest, XdgOpenGetsTheUrlAsItsOnlyArgument) {
 
     const std::string url = "https://example.org/?q=$(touch%20x);echo&b='c'";
     const bool started = LocalSystemServices::LaunchWithXdgOpen(url);
-    for (int i = 0; i < 200 && ReadAll(seen).empty(); ++i) usleep(10000);  // it runs detached
+    for (int i = 0; i < 200 && ReadBytes(seen).empty(); ++i) usleep(10000);  // it runs detached
     EXPECT_TRUE(started);
-    EXPECT_EQ(ReadAll(seen), "1|" + url);
+    EXPECT_EQ(ReadBytes(seen), "1|" + url);
 
     setenv("PATH", (Dir / "nothing-here").c_str(), 1);
     EXPECT_FALSE(LocalSystemServices::LaunchWithXdgOpen(url)) << "a missing xdg-open is reported";

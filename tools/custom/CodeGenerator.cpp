@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/interface/SafeFile.h"
 #include "tools/interface/DefinitionParser.h"
 #include "tools/interface/ProbeWriter.h"
 #include "tools/interface/RegistrationWriter.h"
@@ -81,25 +80,15 @@ std::vector<std::string> CodeGenerator::Run(const GeneratorRequest& request) {
     std::filesystem::create_directories(request.OutputDir);
     for (const GeneratedFile& file : files) {
         std::filesystem::path path = std::filesystem::path(request.OutputDir) / file.Name;
-        std::ifstream existing(path, std::ios::binary);
-        if (existing) {
-            std::ostringstream text;
-            text << existing.rdbuf();
-            if (text.str() == file.Text) continue;
+        // An unchanged file keeps its time stamp, so the build does not recompile what uses it.
+        Platform::SafeFile::ReadResult existing = Platform::SafeFile::Read(path.string());
+        if (existing.Ok() && existing.Bytes == file.Text) continue;
+        Platform::SafeFile::Result written =
+            Platform::SafeFile::Replace(path.string(), file.Text, {.Permissions = 0666});
+        if (!written.Ok()) {
+            errors.push_back(path.string() + ": cannot be written (" + written.Error + ")");
+            return errors;
         }
-        existing.close();
-        // Write beside and rename, so that a stopped build leaves no half-written file.
-        std::filesystem::path temporary = path;
-        temporary += ".tmp";
-        {
-            std::ofstream outFile(temporary, std::ios::binary | std::ios::trunc);
-            outFile << file.Text;
-            if (!outFile.flush()) {
-                errors.push_back(path.string() + ": cannot be written");
-                return errors;
-            }
-        }
-        std::filesystem::rename(temporary, path);
     }
     return errors;
 }
