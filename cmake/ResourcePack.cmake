@@ -210,13 +210,15 @@ endfunction()
 find_program(KIRO_RSVG_CONVERT rsvg-convert DOC "rsvg-convert (Debian package librsvg2-bin)")
 
 # Adds the build steps that put the authored files under <FROM>/R/ into
-# <TO>/R/ at the same paths, and appends the files they make to <OUTPUTS>.
+# <TO>/R/ at the same paths, and the framework components' templates under
+# <FROM>/Behaviors_Resources/ beside them into <TO>/Behaviors_Resources/, and
+# appends the files they make to <OUTPUTS>.
 # <row>.svg needs <row>.sprite.json beside it and becomes <row>.png; one
 # command per picture, so editing one redraws only that one. Everything else
 # is copied as it is (the description among it).
 function(kiro_pack_authored)
   cmake_parse_arguments(ARG "" "FROM;TO;OUTPUTS" "" ${ARGN})
-  file(GLOB_RECURSE authored CONFIGURE_DEPENDS ${ARG_FROM}/R/*)
+  file(GLOB_RECURSE authored CONFIGURE_DEPENDS ${ARG_FROM}/R/* ${ARG_FROM}/Behaviors_Resources/*)
   set(outputs ${${ARG_OUTPUTS}})
   foreach(source IN LISTS authored)
     file(RELATIVE_PATH relative ${ARG_FROM} ${source})

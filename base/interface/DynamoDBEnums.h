@@ -62,4 +62,3 @@ public:
 
 #undef KIRO_DYNAMODB_ENUM
 #undef KIRO_ENUM_CASE
-#undef KIRO_ENUM_MEMBER

@@ -72,5 +72,3 @@ constexpr ViewGroupOverride& operator^=(ViewGroupOverride& a, ViewGroupOverride 
 constexpr bool HasFlag(ViewGroupOverride value, ViewGroupOverride flag) { return (value & flag) == flag; }
 
 }  // namespace Kiro::View
-
-#undef KIRO_ENUM_MEMBER

@@ -70,6 +70,13 @@ void ResourceLoader::ClearCache() {
     for (auto& cache : _cache) cache.clear();
 }
 
+size_t ResourceLoader::UnloadUnused() {
+    size_t dropped = 0;
+    for (auto& cache : _cache)
+        dropped += std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    return dropped;
+}
+
 size_t ResourceLoader::CachedCount() const {
     size_t count = 0;
     for (const auto& cache : _cache) count += cache.size();

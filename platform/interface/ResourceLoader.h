@@ -50,6 +50,10 @@ public:
 
     void SetReader(ResourceKind kind, Reader reader);
     void ClearCache();
+    // Drops every cached resource that nothing outside the cache holds any more
+    // (the runtime's unload of unused resources); a later load reads it again.
+    // Returns how many were dropped.
+    size_t UnloadUnused();
     size_t CachedCount() const;
 
     static std::span<const std::string_view> Extensions(ResourceKind kind);

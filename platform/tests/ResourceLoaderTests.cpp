@@ -51,6 +51,18 @@ TEST_F(ResourceLoaderTest, JsonLoadsByPathAndIsCachedPerPathAndKind) {
     EXPECT_TRUE(Loader.Load<JsonResource>("R/Data/Table")->Value().contains("changed"));
 }
 
+TEST_F(ResourceLoaderTest, UnloadingUnusedDropsOnlyWhatNothingElseHolds) {
+    Folder.Write("R/Data/Held.json", "1");
+    Folder.Write("R/Data/Loose.json", "2");
+    std::shared_ptr<JsonResource> held = Loader.Load<JsonResource>("R/Data/Held");
+    Loader.Load<JsonResource>("R/Data/Loose");
+    EXPECT_EQ(Loader.UnloadUnused(), 1u);
+    EXPECT_EQ(Loader.CachedCount(), 1u);
+    EXPECT_EQ(Loader.Load<JsonResource>("R/Data/Held"), held);
+    Folder.Write("R/Data/Loose.json", "3");
+    EXPECT_EQ(Loader.Load<JsonResource>("R/Data/Loose")->Value(), 3);
+}
+
 TEST_F(ResourceLoaderTest, MissingFilesAndFilesOfAnotherKindGiveNothing) {
     Folder.Write("R/Only/AJson.json", "{}");
     Folder.Write("R/Only/ATemplate.template.json", R"({"name": "T"})");

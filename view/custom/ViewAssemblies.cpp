@@ -12,6 +12,7 @@
 #include "view/interface/ViewGroupPopupControl_Custom.h"
 #include "view/interface/ViewViewGroup_Custom.h"
 #include "view/interface/ViewView_Custom.h"
+#include "view/interface/ViewWidgets.h"
 
 namespace Kiro::View {
 
@@ -29,6 +30,8 @@ void RegisterViewAssemblies(KiroSystem::AssemblyRegistry& registry) {
     App::RegisterCustomHalf<ViewGroupModuleControl, ViewGroupModuleControl_Custom>(registry);
     App::RegisterCustomHalf<ViewGroupPopupControl, ViewGroupPopupControl_Custom>(registry);
 
+    RegisterViewWidgetAssemblies(registry);
+
     Platform::ComponentRegistry& components = Platform::ComponentRegistry::Process();
     components.Register<ViewView>(std::string(ViewView::Split.ShortName()));
     components.Register<ViewViewGroup>(std::string(ViewViewGroup::Split.ShortName()));
@@ -44,6 +47,7 @@ void ResetProcessState() {
     SS::Inner::View::ViewSpriteEffect.Reset();
     ViewGroupId::StaticInit();
     SS::Community::View::Reset();
+    ResetViewWidgetState();
 }
 
 }  // namespace Kiro::View

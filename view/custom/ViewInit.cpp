@@ -8,7 +8,9 @@
 #include "platform/interface/Trace.h"
 #include "view/interface/InfoSystem.h"
 #include "view/interface/SSView.h"
+#include "view/interface/SpriteEffectSpawn_AutoGen.h"
 #include "view/interface/ViewGroupId.h"
+#include "view/interface/ViewSpriteEffect.h"
 #include "view/interface/ViewView.h"
 #include "view/interface/ViewViewGroup.h"
 
@@ -57,6 +59,8 @@ void ViewInit::Init() {
     InfoInit();
     SS::View::View_ = Made(::Kiro::View::ViewViewCreator::GetOrCreate());
     SS::View::ViewGroup = Made(::Kiro::View::ViewViewGroupCreator::GetOrCreate());
+    SS::SpriteEffect::Spawn = std::make_shared<::Kiro::View::SpriteEffectSpawn_AutoGen>();
+    SS::Inner::View::ViewSpriteEffect = Made(::Kiro::View::ViewSpriteEffectCreator::GetOrCreate());
     SS::Inner::View::IsViewInit = true;
     Platform::TraceEvent("view-init");
 }

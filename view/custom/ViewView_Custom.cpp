@@ -2,19 +2,10 @@
 
 #include <source_location>
 
-#include "platform/interface/FrameClock.h"
-#include "platform/interface/Input.h"
 #include "platform/interface/Scene.h"
 #include "view/interface/SSView.h"
 
 namespace Kiro::View {
-
-Platform::Vector2 PointerScreenPosition() {
-    const ScreenPixels screen = CurrentScreenPixels();
-    const Platform::Vector2 canvas = Platform::Input::PointerPosition();
-    return {canvas.X * static_cast<float>(screen.Width) / Platform::kCanvasWidth,
-            canvas.Y * static_cast<float>(screen.Height) / Platform::kCanvasHeight};
-}
 
 void ViewView_Custom::Init(ViewView* component) {
     CustomHalf::Init(component);
@@ -45,23 +36,15 @@ Platform::GameObject* ViewView_Custom::ViewRoot() {
 }
 
 bool ViewView_Custom::IsTouching() {
-    if (!Platform::Input::GetPointer()) return false;
-    const Platform::Vector2 at = PointerScreenPosition();
-    _lastTouchPos = {at.X, at.Y, 0};
-    _lastTouchedFrame = static_cast<int32_t>(Platform::Frame().FrameCount());
-    return true;
+    return _touch.IsTouching();
 }
 
 bool ViewView_Custom::IsTouchUp() {
-    if (IsTouching()) return false;
-    return static_cast<int64_t>(_lastTouchedFrame) + 1 == Platform::Frame().FrameCount();
+    return _touch.IsTouchUp();
 }
 
 Platform::Vector2 ViewView_Custom::GetTouchPos() {
-    const Platform::Vector2 at = Platform::Input::GetPointer()
-                                     ? PointerScreenPosition()
-                                     : Platform::Vector2{_lastTouchPos.X, _lastTouchPos.Y};
-    return ScreenPosToGamePos(at);
+    return ScreenPosToGamePos(_touch.Position());
 }
 
 Platform::Vector2 ViewView_Custom::ScreenPosToGamePos(Platform::Vector2 screenPos) const {
@@ -82,9 +65,8 @@ void ViewView_Custom::DescribeMembers(KiroSystem::TypeInfo& type) {
     using KiroSystem::Members::Field;
     type.AddMember(Field("AddPosition", &ViewView_Custom::AddPosition))
         .AddMember(Field("MulPosition", &ViewView_Custom::MulPosition))
-        .AddMember(Field("_lastTouchedFrame", &ViewView_Custom::_lastTouchedFrame, MemberAccess::Private))
-        .AddMember(Field("_viewRoot", &ViewView_Custom::_viewRoot, MemberAccess::Private))
-        .AddMember(Field("_lastTouchPos", &ViewView_Custom::_lastTouchPos, MemberAccess::Private));
+        .AddMember(Field("_touch", &ViewView_Custom::_touch, MemberAccess::Private))
+        .AddMember(Field("_viewRoot", &ViewView_Custom::_viewRoot, MemberAccess::Private));
     CustomHalf::DescribeMembers(type);
 }
 

@@ -12,11 +12,13 @@ namespace Kiro::View {
 //                  halves of the split components and of the nine screens, and
 //                  the bus code of the view events,
 //   "ViewCustom"   the hand-written halves with their members,
-// and the layer's components, by their short class names, for templates.
+// and the layer's components, by their short class names, for templates; the
+// controls, scroll lists and flipbook effects included (ViewWidgets.h).
 void RegisterViewAssemblies(KiroSystem::AssemblyRegistry& registry);
 
 // Empties the view layer's process-wide state: the holders, the start-up state,
-// the screen identifier counter and the poster of the view events. For a new
+// the screen identifier counter, the poster of the view events and the labels'
+// fonts. For a new
 // run in the same process (the tests).
 void ResetProcessState();
 

@@ -8,6 +8,7 @@
 #include "platform/interface/Ref.h"
 #include "platform/interface/Vector2.h"
 #include "platform/interface/Vector3.h"
+#include "view/interface/SingleTouch.h"
 #include "view/interface/ViewView.h"
 
 namespace Kiro::View {
@@ -42,13 +43,8 @@ public:
     Platform::Vector2 MulPosition{0, 0};
 
 private:
-    int32_t _lastTouchedFrame = 0;
+    SingleTouch _touch;
     Platform::Ref<Platform::GameObject> _viewRoot;
-    Platform::Vector3 _lastTouchPos{0, 0, 0};
 };
-
-// The pointer's place in screen pixels: its design-canvas position over the
-// part of the screen that the design canvas covers.
-Platform::Vector2 PointerScreenPosition();
 
 }  // namespace Kiro::View

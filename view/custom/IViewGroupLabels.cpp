@@ -1,5 +1,6 @@
 #include "base/interface/EnumSystem.h"
 #include "view/interface/IViewGroup.h"
+#include "view/interface/UILabelControl.h"
 
 namespace Kiro::View {
 
@@ -7,6 +8,8 @@ void IViewGroup::EnsureFont() {
     const K::KiroSystem::Localization current = KiroSystem::EnumSystem::FocusLocalization;
     if (_currentLocalization == current) return;
     _currentLocalization = current;
+    for (Label* label : GetUILabelControls())
+        if (label != nullptr) label->EnsureValidFont();
 }
 
 }  // namespace Kiro::View
