@@ -17,7 +17,6 @@
 #include "platform/interface/WidgetSupport.h"
 #include "resources/generated/RPassive.h"
 #include "view/interface/ViewAssemblies.h"
-#include "view/interface/ViewWidgets.h"
 
 namespace Kiro::Testing {
 
@@ -37,16 +36,13 @@ protected:
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
         Generated::RegisterRPassive(registry);
         View::RegisterViewAssemblies(registry);
-        View::RegisterViewWidgetAssemblies(registry);
         View::ResetProcessState();
-        View::ResetViewWidgetState();
         Platform::ResourceLoader::Process().SetRoot(KIRO_PACK_ROOT);
     }
 
     void TearDown() override {
         AppRuntimeTest::TearDown();
         View::ResetProcessState();
-        View::ResetViewWidgetState();
         Platform::UIEventSystem::Process().Reset();
         Platform::LanguageFonts::Reset();
     }
