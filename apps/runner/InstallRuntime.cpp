@@ -7,6 +7,7 @@
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/WidgetSupport.h"
 #include "resources/generated/RPassive.h"
+#include "view/interface/ViewAssemblies.h"
 
 namespace Brewvale {
 
@@ -20,6 +21,7 @@ void InstallRuntime() {
     // The executable's assemblies, registered explicitly.
     Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
     Kiro::Generated::RegisterRPassive(Kiro::KiroSystem::AssemblyRegistry::Process());
+    Kiro::View::RegisterViewAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
 }
 
 }  // namespace Brewvale

@@ -16,6 +16,7 @@
 #include "platform/interface/Routine.h"
 #include "platform/interface/SceneRenderer.h"
 #include "platform/interface/Trace.h"
+#include "view/interface/ViewAssemblies.h"
 
 namespace Brewvale {
 
@@ -47,6 +48,7 @@ RunScope::~RunScope() {
     Kiro::SS::Inner::App::ResetForTests();
     Kiro::App::KiroCoroutine::ResetForTests();
     Kiro::App::KiroBehaviour::IdMaker = 1;
+    Kiro::View::ResetProcessState();
     Kiro::KiroSystem::EnumSystem::FocusLocalization = _previousLanguage;
     Platform::ProcessTrace().Flush();
     Platform::ProcessTrace().SetOutput(nullptr);

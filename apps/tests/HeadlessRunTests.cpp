@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/runner/Main.h"
+#include "platform/interface/Image.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/tests/NonRegularPaths.h"
 #include "platform/tests/TempFolder.h"
@@ -56,6 +57,7 @@ TEST(HeadlessRun, TraceShowsTheFrameOrder) {
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string expected =
         "0 app-init US\n"
+        "0 view-init\n"
         "0 awake Probe\n"
         "1 start Probe\n"
         "1 init BusProbe\n"
@@ -92,6 +94,29 @@ TEST(HeadlessRun, ScriptedInputTakesTheRealPath) {
     EXPECT_TRUE(HasLine(run.Out, "13 key-down escape")) << run.Out;
     EXPECT_TRUE(HasLine(run.Out, "61 routine Probe second 1")) << run.Out;
     std::filesystem::remove(script);
+}
+
+// A click on the demo's button shows the framework's touch effect where the
+// pointer went down: its gold centre is drawn over the green button there.
+TEST(HeadlessRun, TheButtonShowsTheTouchEffectWhereItWasTapped) {
+    std::string script = WriteScript("effect.txt", "3 tap 220 330\n");
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("brewvale-effect-" + std::to_string(::getpid()) + ".png");
+    RunResult run = RunMain(
+        {"--headless", "--trace", "--frames", "6", "--input", script, "--screenshot", "5:" + shot.string()});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_TRUE(HasLine(run.Out, "4 effect-spawn NormalTouch__SP_0")) << run.Out;
+    Platform::Image image;
+    std::string error;
+    ASSERT_TRUE(Platform::Image::LoadPng(shot.string(), image, &error)) << error;
+    const Platform::Rgba8 tapped = image.At(220, 1120 - 330);
+    const Platform::Rgba8 button = image.At(420, 1120 - 330);
+    EXPECT_GT(tapped.R, 200);
+    EXPECT_GT(tapped.G, 150);
+    EXPECT_LT(tapped.B, 60);
+    EXPECT_GT(button.G, button.R);  // the green button, away from the effect
+    std::filesystem::remove(script);
+    std::filesystem::remove(shot);
 }
 
 TEST(HeadlessRun, SameSeedAndScriptGiveTheSameTrace) {
