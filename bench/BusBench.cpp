@@ -17,12 +17,15 @@
 #include "app/interface/InnerApp.h"
 #include "app/interface/KiroBehaviour.h"
 #include "app/interface/KiroCoroutine.h"
+#include "app/interface/ProcessState.h"
 #include "base/interface/AssemblyRegistry.h"
+#include "base/interface/ProcessState.h"
 #include "bench/AllocationCounter.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/PreferenceStore.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
 
@@ -65,29 +68,28 @@ public:
 // A scene with the app layer started and settled.
 class BusScene {
 public:
-    BusScene() : _previous(Platform::Scene::SetActive(&_scene)), _prefs(_memory) {
-        Platform::Frame().Reset();
-        Platform::FrameDriver::Process().ResetFixedAccumulator();
+    BusScene() {
+        Kiro::App::ResetProcessState();
+        Kiro::KiroSystem::ResetProcessState();
+        Platform::ResetProcessState();
+        Platform::Scene::SetActive(&_scene);
+        Platform::SetPreferences(&_memory);
         Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
         Kiro::SS::Inner::Init::AppInit::Init();
         Load = Platform::GameObject::Create("BusLoad")->AddComponent<BusLoad>();
         for (int i = 0; i < 3; ++i) Platform::FrameDriver::Process().RunFrame(kFrame);
     }
     ~BusScene() {
-        Platform::Routines().StopEverything();
         _scene.DestroyAllImmediate();
-        Kiro::SS::App::ResetForTests();
-        Kiro::SS::Inner::App::ResetForTests();
-        Kiro::App::KiroCoroutine::ResetForTests();
-        Platform::Scene::SetActive(_previous);
+        Kiro::App::ResetProcessState();
+        Kiro::KiroSystem::ResetProcessState();
+        Platform::ResetProcessState();
     }
     BusLoad* Load = nullptr;
 
 private:
     Platform::Scene _scene;
-    Platform::Scene* _previous;
     Platform::MemoryPreferenceStore _memory;
-    Platform::ScopedPreferences _prefs;
 };
 
 void Report(benchmark::State& state, uint64_t allocations) {

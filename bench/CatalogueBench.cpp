@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "resources/generated/Effect_MiniGame.h"
 #include "resources/generated/MiniGameSounds.h"
@@ -27,7 +28,8 @@ void Measure(benchmark::State& state, Step step) {
 // A resource folder holding one effect template, used while it lives.
 class PackedTemplate {
 public:
-    PackedTemplate() : _previousRoot(Platform::ResourceLoader::Process().Root()) {
+    PackedTemplate() {
+        Platform::ResetProcessState();
         std::string pattern = (fs::temp_directory_path() / "kiro-catalogue-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         _root = pattern;
@@ -38,7 +40,7 @@ public:
         Platform::ResourceLoader::Process().SetRoot(_root);
     }
     ~PackedTemplate() {
-        Platform::ResourceLoader::Process().SetRoot(_previousRoot);
+        Platform::ResetProcessState();
         std::error_code ec;
         if (!_root.empty()) fs::remove_all(_root, ec);
     }
@@ -46,7 +48,6 @@ public:
     PackedTemplate& operator=(const PackedTemplate&) = delete;
 
 private:
-    fs::path _previousRoot;
     fs::path _root;
 };
 

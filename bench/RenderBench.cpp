@@ -56,7 +56,7 @@ struct Screen {
         list.Clear();
         list.Add(DrawCommand::MakeImage(Background, {315, 560}, {630, 1120}, -100));
         for (int i = 0; i < 99; ++i) {
-            const Vec2 at{35.0f + static_cast<float>(i % 9) * 70, 60.0f + static_cast<float>(i / 9) * 95};
+            const Vector2 at{35.0f + static_cast<float>(i % 9) * 70, 60.0f + static_cast<float>(i / 9) * 95};
             DrawCommand image;
             if (i < 40) {  // icons at their own size
                 const auto& icon = Icons[i % 4];
@@ -85,7 +85,8 @@ struct Screen {
         settings.TextFont = LabelFont;
         settings.Size = 24;
         for (int i = 0; i < 30; ++i) {
-            const Vec2 at{110.0f + static_cast<float>(i % 3) * 205, 40.0f + static_cast<float>(i / 3) * 108};
+            const Vector2 at{110.0f + static_cast<float>(i % 3) * 205,
+                             40.0f + static_cast<float>(i / 3) * 108};
             list.Add(DrawCommand::MakeText(TextCache::Shared().Get(settings, Texts[static_cast<size_t>(i)]),
                                            at, {200, 40}, TextAnchor::MiddleCenter, Color::White(), 5));
         }

@@ -9,6 +9,7 @@
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/Routine.h"
 #include "platform/interface/Scene.h"
 
@@ -57,11 +58,10 @@ public:
 // A scene of its own with kComponents tickers under one root, installed for the benchmark's life.
 class BenchScene {
 public:
-    BenchScene() : _previous(Scene::SetActive(&_scene)) {
-        Frame().Reset();
+    BenchScene() {
+        ResetProcessState();
+        Scene::SetActive(&_scene);
         Frame().SetFixedDeltaTime(kFrame);
-        FrameDriver::Process().ResetFixedAccumulator();
-        Input::Reset();
         GameObject* root = _scene.CreateObject("Root");
         for (int i = 0; i < kComponents; ++i) {
             _scene.CreateObject("Ticker" + std::to_string(i), root)->AddComponent<Ticker>();
@@ -70,15 +70,13 @@ public:
     }
     ~BenchScene() {
         _scene.DestroyAllImmediate();
-        Scene::SetActive(_previous);
-        Input::Reset();
+        ResetProcessState();
     }
     Scene& Get() { return _scene; }
     GameObject* Root;
 
 private:
     Scene _scene;
-    Scene* _previous;
 };
 
 void BM_SceneFrameWithThousandUpdates(benchmark::State& state) {
@@ -95,10 +93,9 @@ BENCHMARK(BM_SceneFrameWithThousandUpdates);
 
 // The frame cost of the usual framework component: an update and one running routine each.
 void BM_SceneFrameWithThousandUpdatesAndRoutines(benchmark::State& state) {
+    ResetProcessState();
     Scene scene;
-    Scene* previous = Scene::SetActive(&scene);
-    Frame().Reset();
-    FrameDriver::Process().ResetFixedAccumulator();
+    Scene::SetActive(&scene);
     GameObject* root = scene.CreateObject("Root");
     for (int i = 0; i < kComponents; ++i)
         scene.CreateObject("Ticker" + std::to_string(i), root)->AddComponent<RoutineTicker>();
@@ -116,9 +113,7 @@ void BM_SceneFrameWithThousandUpdatesAndRoutines(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) state.SkipWithError("a steady-state frame allocated memory");
-    Routines().StopEverything();
-    scene.DestroyAllImmediate();
-    Scene::SetActive(previous);
+    ResetProcessState();
 }
 BENCHMARK(BM_SceneFrameWithThousandUpdatesAndRoutines);
 

@@ -8,15 +8,14 @@
 #include <array>
 #include <string_view>
 
-#include "app/generated/AppPassive.h"
 #include "app/generated/LangTables.h"
-#include "app/generated/Localization.h"
+#include "app/interface/AppAssemblies.h"
 #include "app/interface/PackedTextStore.h"
 #include "base/interface/EnumSystem.h"
 #include "base/interface/Hash.h"
 #include "bench/AllocationCounter.h"
 #include "screens/generated/GameMainElements.h"
-#include "screens/generated/ViewPassiveElements.h"
+#include "screens/interface/ScreensAssemblies.h"
 
 namespace {
 
@@ -30,9 +29,8 @@ void Measure(benchmark::State& state, Step step) {
 
 void RegisterTables() {
     KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
-    Generated::RegisterAppPassive(registry);
-    Generated::RegisterLocalization(registry);
-    Generated::RegisterViewPassiveElements(registry);
+    App::RegisterAppAssemblies(registry);
+    Screens::RegisterScreensAssemblies(registry);
 }
 
 // The names of the largest table's rows, a miss among them.

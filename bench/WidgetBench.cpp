@@ -14,6 +14,8 @@
 #include "platform/interface/FrameDriver.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
+#include "platform/interface/PlatformInstall.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/SceneRenderer.h"
@@ -63,8 +65,9 @@ GameObject* Box(GameObject* parent, const char* name, Vector2 centre, Vector2 si
 class WidgetScreen {
 public:
     WidgetScreen() {
-        _previous = Scene::SetActive(&_scene);
-        InstallWidgets();
+        ResetProcessState();
+        Scene::SetActive(&_scene);
+        InstallPlatform();
         _surface = RenderSurface::Create();
         SceneRenderer::Process().SetTarget(_surface.get());
 
@@ -128,9 +131,8 @@ public:
     }
 
     ~WidgetScreen() {
-        SceneRenderer::Process().SetTarget(nullptr);
         _scene.DestroyAllImmediate();
-        Scene::SetActive(_previous);
+        ResetProcessState();
     }
 
     bool Ready() const { return _surface != nullptr; }
@@ -139,7 +141,6 @@ public:
 
 private:
     Scene _scene;
-    Scene* _previous = nullptr;
     std::unique_ptr<RenderSurface> _surface;
 };
 

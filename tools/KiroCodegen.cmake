@@ -62,3 +62,70 @@ function(kiro_generate_tables name)
   set(${name}_PROBE_SOURCES ${probe_sources} PARENT_SCOPE)
   set(${name}_TARGET ${name}_codegen PARENT_SCOPE)
 endfunction()
+
+# kiro_add_table_layer(<layer>
+#     ASSEMBLIES <assembly>...
+#     INTERFACE_DEPS <target>...
+#     [REGISTER_SUFFIX <word>]
+#     [PROBES <name>]
+#     [INTERFACE_SOURCES <file>...]
+#     [DEPS <target>...]
+#     [TEST_SOURCES <file>...]
+#     [TEST_LIBS <target>...]
+#     [TEST_DEPENDS <target>...])
+#
+# The libraries of a layer with constant tables, from <layer>/definitions/*.def
+# and <layer>/custom/*.cpp, in the caller's folder:
+#   kiro_<layer>_interface  the generated facades, binders and extension classes,
+#                           with INTERFACE_SOURCES (hand-written code they call),
+#                           linking INTERFACE_DEPS
+#   kiro_<layer>_generated  the generated implementation classes, text stores and
+#                           the registration function of each assembly
+#   kiro_<layer>            the rest of <layer>/custom/ (the layer's hand-written
+#                           side and its Register<Layer>Assemblies), linking DEPS;
+#                           what other layers, the benchmarks and the tests link
+# With tests on, <layer>_tests runs <layer>/tests/*.cpp, the table probes (PROBES)
+# and TEST_SOURCES against kiro_<layer>, TEST_LIBS and the shared test utilities,
+# built after TEST_DEPENDS.
+function(kiro_add_table_layer layer)
+  cmake_parse_arguments(ARG "" "REGISTER_SUFFIX;PROBES"
+                        "ASSEMBLIES;INTERFACE_DEPS;INTERFACE_SOURCES;DEPS;TEST_SOURCES;TEST_LIBS;TEST_DEPENDS"
+                        ${ARGN})
+  if(NOT ARG_ASSEMBLIES OR NOT ARG_INTERFACE_DEPS)
+    message(FATAL_ERROR "kiro_add_table_layer(${layer}): ASSEMBLIES and INTERFACE_DEPS are required")
+  endif()
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(optional "")
+  if(ARG_REGISTER_SUFFIX)
+    list(APPEND optional REGISTER_SUFFIX ${ARG_REGISTER_SUFFIX})
+  endif()
+  if(ARG_PROBES)
+    list(APPEND optional PROBES ${ARG_PROBES})
+  endif()
+  kiro_glob(definitions ${dir}/definitions/*.def)
+  kiro_generate_tables(${layer}_tables INCLUDE_PREFIX ${layer}/generated DEFINITIONS ${definitions}
+                       ASSEMBLIES ${ARG_ASSEMBLIES} ${optional})
+
+  kiro_add_library(kiro_${layer}_interface LAYER ${layer}
+                   SOURCES ${ARG_INTERFACE_SOURCES} ${${layer}_tables_INTERFACE_SOURCES} DEPS ${ARG_INTERFACE_DEPS})
+  target_include_directories(kiro_${layer}_interface PUBLIC ${KIRO_GENERATED_INCLUDE_DIR})
+  add_dependencies(kiro_${layer}_interface ${${layer}_tables_TARGET})
+  kiro_add_library(kiro_${layer}_generated LAYER ${layer} SOURCES ${${layer}_tables_GENERATED_SOURCES}
+                   DEPS kiro_${layer}_interface)
+
+  kiro_glob(custom ${dir}/custom/*.cpp)
+  if(ARG_INTERFACE_SOURCES)
+    list(REMOVE_ITEM custom ${ARG_INTERFACE_SOURCES})
+  endif()
+  kiro_add_library(kiro_${layer} LAYER ${layer} SOURCES ${custom} DEPS kiro_${layer}_generated ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY KIRO_BENCH_LIBS kiro_${layer})
+
+  if(KIRO_BUILD_TESTS)
+    kiro_glob(tests ${dir}/tests/*.cpp)
+    kiro_add_tests(${layer}_tests SOURCES ${tests} ${${layer}_tables_PROBE_SOURCES} ${ARG_TEST_SOURCES}
+                   LIBS kiro_${layer} ${ARG_TEST_LIBS} kiro_platform_testing)
+    if(ARG_TEST_DEPENDS)
+      add_dependencies(${layer}_tests ${ARG_TEST_DEPENDS})
+    endif()
+  endif()
+endfunction()

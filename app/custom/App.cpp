@@ -13,7 +13,7 @@ std::unique_ptr<::Kiro::App::AppInfo> App::Info;
 ::Kiro::App::BehaviourRef<::Kiro::App::AppCommunity> App::Community;
 ::Kiro::App::BehaviourRef<::Kiro::App::AppKiroMgr> App::Mgr;
 
-void App::ResetForTests() {
+void App::Reset() {
     Config.reset();
     Info.reset();
     DynamicCode.Reset();

@@ -56,7 +56,7 @@ ICommunityImpl& App::Add() {
     return *add;
 }
 
-void App::ResetForTests() {
+void App::Reset() {
     Held() = Objects{};
 }
 

@@ -22,7 +22,7 @@ Platform::GameObject* App::BehaviorRoot() {
     return stored.Get();
 }
 
-void App::ResetForTests() {
+void App::Reset() {
     StoredRoot().Reset();
 }
 

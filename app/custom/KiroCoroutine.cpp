@@ -116,7 +116,7 @@ Platform::Routine KiroCoroutine::Wrapper(std::shared_ptr<KiroCoroutine> self, Pl
     }
 }
 
-void KiroCoroutine::ResetForTests() {
+void KiroCoroutine::Reset() {
     Workings.clear();
     InnerIdCreater = 0;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/interface/BehaviourRef.h"
+#include "app/interface/ProcessState.h"
 
 namespace Kiro::App {
 class AppConfig;
@@ -34,8 +35,10 @@ public:
     static ::Kiro::App::BehaviourRef<::Kiro::App::AppCommunity> Community;
     static ::Kiro::App::BehaviourRef<::Kiro::App::AppKiroMgr> Mgr;
 
-    // Unsets every field. For tests, which start the app layer once per case.
-    static void ResetForTests();
+private:
+    friend void ::Kiro::App::ResetProcessState();
+    // Unsets every field.
+    static void Reset();
 };
 
 }  // namespace Kiro::SS

@@ -5,6 +5,7 @@
 #include "app/interface/CommunityCatalogue.h"
 #include "app/interface/CommunityHashToIndex.h"
 #include "app/interface/CommunityImpl.h"
+#include "app/interface/ProcessState.h"
 
 namespace Kiro::SS::Community {
 
@@ -27,8 +28,10 @@ public:
     // made by name is no ICommunityImpl.
     static ::Kiro::App::Inner::Community::ICommunityImpl& Add();
 
-    // Forgets both objects. For tests.
-    static void ResetForTests();
+private:
+    friend void ::Kiro::App::ResetProcessState();
+    // Forgets both objects.
+    static void Reset();
 };
 
 }  // namespace Kiro::SS::Community

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/interface/ProcessState.h"
+
 namespace Platform {
 class GameObject;
 }
@@ -18,8 +20,10 @@ public:
     // "BehaviorRoot", or a new empty one of that name, which is then stored.
     static Platform::GameObject* BehaviorRoot();
 
-    // Forgets the stored root. For tests, which begin each case with a new scene.
-    static void ResetForTests();
+private:
+    friend void ::Kiro::App::ResetProcessState();
+    // Forgets the stored root.
+    static void Reset();
 };
 
 }  // namespace Kiro::SS::Inner

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/interface/ProcessState.h"
 #include "platform/interface/Routine.h"
 
 namespace Kiro::App {
@@ -59,10 +60,11 @@ public:
     // The class's name as its log line shows it.
     static constexpr const char* ClassName = "KiroCoroutine";
 
-    // Test hook: a fresh table and identifier counter.
-    static void ResetForTests();
-
 private:
+    friend void ResetProcessState();
+    // A fresh table and identifier counter.
+    static void Reset();
+
     KiroCoroutine() = default;
 
     static Platform::Routine Wrapper(std::shared_ptr<KiroCoroutine> self, Platform::Routine routine,

@@ -7,6 +7,7 @@
 #include "app/interface/AppCommunity_Custom.h"
 #include "app/interface/CommunityApp.h"
 #include "app/interface/CommunityPost.h"
+#include "app/interface/ProcessState.h"
 #include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/Hash.h"
 
@@ -265,7 +266,7 @@ TEST(AppCommunityCatalogueTest, TheErrorLineNamesTheEventAtHand) {
 }
 
 TEST(AppCommunityPostTest, NothingCanBePostedBeforeStartUp) {
-    Kiro::SS::App::ResetForTests();
+    Kiro::App::ResetProcessState();
     EXPECT_THROW(Kiro::App::CommunityPost::Next<ShowBannerAds>(), Kiro::NullReferenceException);
 }
 

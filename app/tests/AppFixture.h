@@ -10,40 +10,38 @@
 #include "app/interface/AppAssemblies.h"
 #include "app/interface/InnerApp.h"
 #include "app/interface/KiroBehaviour.h"
+#include "app/interface/ProcessState.h"
 #include "base/interface/AssemblyRegistry.h"
 #include "base/interface/Dev.h"
 #include "base/interface/LogSink.h"
+#include "base/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/tests/SceneFixture.h"
 #include "platform/tests/TempFolder.h"
 
 namespace Kiro::Testing {
 
-// A fresh scene stepped frame by frame (SceneTest), with the application
-// runtime's process-wide state emptied before and after each case: the service
-// holder, the behaviour root and the identifier counter. The app assemblies are
+// A fresh scene stepped frame by frame (SceneTest), with the process state of
+// the base library and the application runtime reset before and after each
+// case as well. The app assemblies are
 // registered, the framework log is captured, and the resource loader reads from
 // a folder of the case's own, so a case can store component templates.
 class AppTest : public PlatformTesting::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ResetAppState();
+        KiroSystem::ResetProcessState();
+        App::ResetProcessState();
         App::RegisterAppAssemblies(KiroSystem::AssemblyRegistry::Process());
-        _previousRoot = Platform::ResourceLoader::Process().Root();
         Platform::ResourceLoader::Process().SetRoot(Resources.Path());
     }
 
+    // The scene goes while the app layer's holders still stand, then each layer resets, the highest first.
     void TearDown() override {
+        Scene.DestroyAllImmediate();
+        App::ResetProcessState();
+        KiroSystem::ResetProcessState();
         SceneTest::TearDown();
-        ResetAppState();
-        Platform::ResourceLoader::Process().SetRoot(_previousRoot);
-    }
-
-    static void ResetAppState() {
-        SS::App::ResetForTests();
-        SS::Inner::App::ResetForTests();
-        App::KiroBehaviour::IdMaker = 1;
     }
 
     // Stores a component template at "Behaviors_Resources/<name>".
@@ -77,7 +75,6 @@ private:
     }
 
     ScopedLogSink _devSink{DevLog};
-    std::filesystem::path _previousRoot;
 };
 
 }  // namespace Kiro::Testing

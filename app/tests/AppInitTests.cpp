@@ -8,9 +8,11 @@
 
 #include "app/interface/AppInit.h"
 #include "app/interface/InnerApp.h"
+#include "app/interface/ProcessState.h"
 #include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/Disk.h"
 #include "platform/interface/PreferenceStore.h"
+#include "platform/interface/ProcessState.h"
 
 namespace {
 
@@ -46,9 +48,15 @@ private:
 
 class AppInitLanguageTest : public ::testing::Test {
 protected:
-    void TearDown() override { AppInit::SetSystemLanguageSource(nullptr); }
+    void SetUp() override {
+        Platform::ResetProcessState();
+        Platform::SetPreferences(&Prefs);
+    }
+    void TearDown() override {
+        Kiro::App::ResetProcessState();
+        Platform::ResetProcessState();
+    }
     Platform::MemoryPreferenceStore Prefs;
-    Platform::ScopedPreferences ScopedPrefs{Prefs};
 };
 
 TEST_F(AppInitLanguageTest, ThePreferenceWinsWhenItNamesALanguage) {

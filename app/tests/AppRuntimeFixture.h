@@ -90,16 +90,12 @@ class AppRuntimeTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        App::KiroCoroutine::ResetForTests();
         Journal().clear();
-        _previousLanguage = KiroSystem::EnumSystem::FocusLocalization;
+        Platform::SetPreferences(&Prefs);
         SS::Inner::Init::AppInit::SetSystemLanguageSource([this] { return SystemLanguage; });
     }
     void TearDown() override {
         AppTest::TearDown();
-        App::KiroCoroutine::ResetForTests();
-        SS::Inner::Init::AppInit::SetSystemLanguageSource(nullptr);
-        KiroSystem::EnumSystem::FocusLocalization = _previousLanguage;
         Journal().clear();
     }
 
@@ -130,10 +126,6 @@ protected:
 
     SS::Inner::Init::SystemLanguage SystemLanguage = SS::Inner::Init::SystemLanguage::Unknown;
     Platform::MemoryPreferenceStore Prefs;
-    Platform::ScopedPreferences ScopedPrefs{Prefs};
-
-private:
-    K::KiroSystem::Localization _previousLanguage = K::KiroSystem::Localization::KR;
 };
 
 }  // namespace Kiro::Testing

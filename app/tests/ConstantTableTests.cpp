@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "app/generated/AppPassive.h"
 #include "app/generated/AppTables.h"
+#include "app/generated/Localization.h"
+#include "app/interface/AppAssemblies.h"
 #include "app/tests/generated/Shapes.h"
 #include "app/tests/generated/ShapesImpl.h"
-#include "app/tests/support/AppAssemblies.h"
 #include "app/tests/support/ShapeAssemblies.h"
 #include "base/interface/Assembly.h"
+#include "base/interface/AssemblyRegistry.h"
 #include "base/interface/LogSink.h"
 
 namespace {
@@ -21,7 +24,7 @@ using K::App::RewardAdsResult;
 
 class ConstantTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { Testing::RegisterAppAssemblies(); }
+    void SetUp() override { App::RegisterAppAssemblies(KiroSystem::AssemblyRegistry::Process()); }
 };
 
 template <class E>
@@ -108,10 +111,12 @@ TEST_F(ConstantTableTest, RegistrationAddsEachClassOnceWithItsFunctionsInBinding
     EXPECT_NO_THROW(Generated::RegisterAppPassive(registry));
     EXPECT_NO_THROW(Generated::RegisterLocalization(registry));
     const KiroSystem::LoadedAssembly& passive = KiroSystem::Assembly::FindAssembly("AppPassive");
-    // The assembly holds the split components' generated halves too; the tables are the Impl classes.
+    // The assembly holds the split components' generated halves and the bus classes too; the tables are the
+    // Impl classes of the generated namespace.
     std::vector<const KiroSystem::TypeInfo*> tables;
     for (const auto& type : passive.Types()) {
-        if (type->FullName().ends_with("Impl")) tables.push_back(type.get());
+        if (type->FullName().starts_with("Kiro.K.") && type->FullName().ends_with("Impl"))
+            tables.push_back(type.get());
     }
     ASSERT_EQ(tables.size(), 8u);
     for (const KiroSystem::TypeInfo* type : tables) {

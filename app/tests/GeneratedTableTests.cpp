@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "app/generated/AppTableProbes.h"
+#include "app/interface/AppAssemblies.h"
 #include "app/tests/generated/ShapeTableProbes.h"
-#include "app/tests/support/AppAssemblies.h"
 #include "app/tests/support/ShapeAssemblies.h"
 #include "app/tests/support/TableProbe.h"
+#include "base/interface/AssemblyRegistry.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using Kiro::Testing::TableProbe;
 // Every table of the application runtime, asked every question of the common
 // shape through its facade and extension class, so through its binding.
 TEST(GeneratedTables, EveryApplicationTableAnswersByIndexHashAndName) {
-    Kiro::Testing::RegisterAppAssemblies();
+    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
     std::vector<TableProbe> probes = Kiro::Testing::AppTableProbes();
     std::set<std::string_view> names;
     for (const TableProbe& probe : probes) {
@@ -46,7 +47,7 @@ TEST(GeneratedTables, EveryShapeAnswersByIndexHashAndName) {
 // Every text of every text table, in every language, decoded from the packed
 // tables, against the texts as the definitions give them.
 TEST(GeneratedTables, EveryTextInEveryLanguageComesBackAsDefined) {
-    Kiro::Testing::RegisterAppAssemblies();
+    Kiro::App::RegisterAppAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
     Kiro::Testing::RegisterShapeAssemblies();
     std::vector<TableProbe> probes = Kiro::Testing::AppTableProbes();
     for (TableProbe& shape : Kiro::Testing::ShapeTableProbes())

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/interface/KiroCoroutine.h"
+#include "app/interface/ProcessState.h"
 #include "base/interface/Dev.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/Routine.h"
 
 namespace {
@@ -60,8 +62,8 @@ Routine ParentOfThrowing(int* after) {
 class KiroCoroutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        KiroCoroutine::ResetForTests();
-        Platform::Frame().Reset();
+        Kiro::App::ResetProcessState();
+        Platform::ResetProcessState();
         _previousSink = Kiro::Dev::SetSink(&Log);
         _previousWriter = Platform::SetLogWriter([this](Platform::LogSeverity, std::string_view message) {
             PlatformErrors.emplace_back(message);
@@ -71,8 +73,8 @@ protected:
         Runner.StopEverything();
         Platform::SetLogWriter(std::move(_previousWriter));
         Kiro::Dev::SetSink(_previousSink);
-        KiroCoroutine::ResetForTests();
-        Platform::Frame().Reset();
+        Kiro::App::ResetProcessState();
+        Platform::ResetProcessState();
     }
 
     // Starts a routine the way the process component does.

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/generated/LangTables.h"
+#include "app/interface/AppAssemblies.h"
 #include "app/interface/PackedTextStore.h"
 #include "app/tests/generated/Shapes.h"
-#include "app/tests/support/AppAssemblies.h"
 #include "app/tests/support/ShapeAssemblies.h"
+#include "base/interface/AssemblyRegistry.h"
 #include "base/interface/EnumSystem.h"
+#include "base/interface/ProcessState.h"
 #include "base/interface/Utf.h"
 
 namespace {
@@ -23,15 +25,12 @@ using Language = K::KiroSystem::Localization;
 class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Testing::RegisterAppAssemblies();
-        _saved = KiroSystem::EnumSystem::FocusLocalization;
+        KiroSystem::ResetProcessState();
+        App::RegisterAppAssemblies(KiroSystem::AssemblyRegistry::Process());
     }
-    void TearDown() override { KiroSystem::EnumSystem::FocusLocalization = _saved; }
+    void TearDown() override { KiroSystem::ResetProcessState(); }
 
     static int64_t Decodes() { return App::PackedTextStore::DecodeCountForTests(); }
-
-private:
-    Language _saved = Language::KR;
 };
 
 TEST_F(LocalizedTextTest, TheLanguageGivenWinsOverTheCurrentOne) {

@@ -8,6 +8,7 @@
 #include "app/interface/PackedTextStore.h"
 #include "base/interface/Compression.h"
 #include "base/interface/EnumSystem.h"
+#include "base/interface/ProcessState.h"
 #include "base/interface/System.h"
 
 namespace {
@@ -69,13 +70,12 @@ TEST(PackedTextStore, ALanguageWithoutItsTextsFailsAndChangesNothing) {
 }
 
 TEST(PackedTextStore, TheOneArgumentFormReadsTheCurrentLanguageAtTheCall) {
-    Language saved = KiroSystem::EnumSystem::FocusLocalization;
     TwoRowStore store;
     KiroSystem::EnumSystem::FocusLocalization = Language::US;
     EXPECT_EQ(store.LocalizationWithoutParam(1), "one");
     KiroSystem::EnumSystem::FocusLocalization = Language::TW;
     EXPECT_EQ(store.LocalizationWithoutParam(1), "yi");
-    KiroSystem::EnumSystem::FocusLocalization = saved;
+    KiroSystem::ResetProcessState();
 }
 
 }  // namespace

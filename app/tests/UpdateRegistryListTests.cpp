@@ -7,6 +7,7 @@
 
 #include "app/interface/UpdateRegistryList.h"
 #include "platform/interface/GameObject.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/Scene.h"
 
 namespace {
@@ -34,12 +35,13 @@ using List = Kiro::App::UpdateRegistryList<FakeBehaviour>;
 class UpdateRegistryListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _previous = Platform::Scene::SetActive(&_scene);
+        Platform::ResetProcessState();
+        Platform::Scene::SetActive(&_scene);
         s_calls.clear();
     }
     void TearDown() override {
         _scene.DestroyAllImmediate();
-        Platform::Scene::SetActive(_previous);
+        Platform::ResetProcessState();
     }
     FakeBehaviour* Make(const std::string& name, Platform::GameObject* parent = nullptr) {
         return Platform::GameObject::Create(name, parent)->AddComponent<FakeBehaviour>();
@@ -52,7 +54,6 @@ protected:
     }
 
     Platform::Scene _scene;
-    Platform::Scene* _previous = nullptr;
 };
 
 using Names = std::vector<std::string>;

@@ -138,7 +138,7 @@ Platform::GameObject* BuildDemoScene() {
     // The canvas covers the design canvas, so world positions are canvas positions.
     Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
     canvas->Transform().SetPivot({0, 0});
-    canvas->Transform().SetSizeDelta({Platform::kCanvasWidth, Platform::kCanvasHeight});
+    canvas->Transform().SetSizeDelta({Platform::DesignCanvasWidth, Platform::DesignCanvasHeight});
     MakeRect("Probe", canvas, {315, 900}, {100, 100})->AddComponent<FrameOrderProbe>();
     canvas->AddComponent<KeyListener>();
     Platform::GameObject::Create("BusProbe", canvas)->AddComponent<DemoBusProbe>();

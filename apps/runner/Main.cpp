@@ -29,9 +29,6 @@ int Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err
     std::optional<RunPlan> plan = PlanRun(options, err);
     if (!plan) return RunnerOptionsParse::kUsageExitCode;
 
-    Platform::ResourceLoader::Process().SetRoot(Platform::ResolveResourceRoot(
-        options.ResourcesPath.empty() ? std::nullopt
-                                      : std::optional<std::string_view>(options.ResourcesPath)));
     const RunOutcome outcome = options.Headless ? RunHeadless(*plan, out, err) : RunWindow(*plan, out, err);
     // Written once the scene is gone, so that it is the trace's last line.
     if (options.Trace) Platform::Trace(out).Line(outcome.LastFrame, "exit", outcome.Code);

@@ -121,7 +121,7 @@ RunOutcome RunGame(const RunPlan& plan, RunMode& mode, std::ostream& out, std::o
     int64_t lastFrame = 0;
     {
         RunScope scope(options.Trace ? &out : nullptr, prefs.Store(), &mode.Clock(), &mode.Audio(),
-                       /*reportLinks=*/options.Headless);
+                       plan.ResourceRoot, /*reportLinks=*/options.Headless);
         if (options.Seed || options.Headless) Platform::SetProcessSeed(options.Seed.value_or(kHeadlessSeed));
         Platform::SceneRenderer::Process().SetTarget(mode.Display());
 

@@ -22,7 +22,7 @@ std::optional<RunPlan> PlanRun(const RunnerOptions& options, std::ostream& err) 
             usable = false;
         }
     }
-    RunPlan plan{options, std::nullopt};
+    RunPlan plan{options, std::nullopt, {}};
     if (!options.InputPath.empty()) {
         InputScriptParse parsed = LoadInputScript(options.InputPath);
         if (parsed.Script) {
@@ -33,6 +33,8 @@ std::optional<RunPlan> PlanRun(const RunnerOptions& options, std::ostream& err) 
         }
     }
     if (!usable) return std::nullopt;
+    plan.ResourceRoot = Platform::ResolveResourceRoot(
+        options.ResourcesPath.empty() ? std::nullopt : std::optional<std::string_view>(options.ResourcesPath));
     return plan;
 }
 

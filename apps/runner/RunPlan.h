@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace Brewvale {
 struct RunPlan {
     RunnerOptions Options;
     std::optional<InputScript> Script;
+    // The folder holding the resource pack: the option, else the environment and the usual places.
+    std::filesystem::path ResourceRoot;
 };
 
 // Checks what can be known before the run: a --resources folder that holds no

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 
-#include "base/interface/Localization.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/SystemServices.h"
 
@@ -14,12 +14,13 @@ class IPreferenceStore;
 
 namespace Brewvale {
 
-// What a run of the game installs in the process-wide services, put back when
-// the run ends, so that runs in one process (the tests) do not see each other.
+// What a run of the game installs in the process-wide services. Every layer's
+// process state is reset when the run starts and when it ends, so that runs in
+// one process (the tests) do not see each other.
 class RunScope {
 public:
     RunScope(std::ostream* traceOut, Platform::IPreferenceStore* prefs, Platform::IDeviceClock* clock,
-             Platform::IAudioBackend* audio, bool reportLinks);
+             Platform::IAudioBackend* audio, const std::filesystem::path& resourceRoot, bool reportLinks);
     ~RunScope();
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
@@ -27,12 +28,6 @@ public:
 private:
     Platform::Scene _scene;
     Platform::LocalSystemServices _system;
-    Platform::Scene* _previousScene;
-    Platform::IDeviceClock* _previousClock;
-    Platform::IPreferenceStore* _previousPrefs;
-    Platform::IAudioBackend* _previousAudio;
-    Platform::ISystemServices* _previousSystem;
-    Kiro::K::KiroSystem::Localization _previousLanguage;
 };
 
 }  // namespace Brewvale

@@ -2,7 +2,7 @@
 
 #include "app/interface/AppInit.h"
 #include "apps/runner/DemoScene.h"
-#include "apps/runner/InstallRuntime.h"
+#include "apps/runner/AllLayers.h"
 #include "apps/runner/VisibleDemo.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/SceneCamera.h"
@@ -11,7 +11,7 @@
 namespace Brewvale {
 
 void StartGame() {
-    InstallRuntime();
+    RegisterAllAssemblies();
     // The first step of the game's start-up: the app layer, from the preference and
     // the locale of the environment.
     Kiro::SS::Inner::Init::AppInit::Init();

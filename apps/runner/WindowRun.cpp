@@ -24,7 +24,7 @@ void QueueWindowInput(const Platform::Window& window, const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Platform::Vec2 at =
+            Platform::Vector2 at =
                 window.WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             Platform::Input::QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Platform::PointerEventKind::Down
                                                                             : Platform::PointerEventKind::Up,
@@ -32,7 +32,7 @@ void QueueWindowInput(const Platform::Window& window, const SDL_Event& event) {
             break;
         }
         case SDL_MOUSEMOTION: {
-            Platform::Vec2 at =
+            Platform::Vector2 at =
                 window.WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             Platform::Input::QueuePointer(Platform::PointerEventKind::Move, {at.X, at.Y});
             break;

@@ -13,7 +13,7 @@
 
 #include "apps/runner/Main.h"
 #include "platform/interface/Image.h"
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/interface/PreferenceStore.h"
 
 namespace {
@@ -59,11 +59,12 @@ TEST(DemoGolden, EachLanguageRendersAsCommitted) {
         std::string error;
         ASSERT_TRUE(Platform::Image::LoadPng(shot.string(), actual, &error)) << error;
         ASSERT_TRUE(Platform::Image::LoadPng(expected.string(), wanted, &error)) << error;
-        Platform::ImageCompareOptions options;
+        PlatformTesting::ImageCompareOptions options;
         options.ChannelTolerance = 8;
         options.MaxDifferentPixels = 200;
         options.DiffPath = (work / (std::string("diff_") + languages[language] + ".png")).string();
-        Platform::ImageCompareResult result = Platform::ImageCompare::Compare(actual, wanted, options);
+        PlatformTesting::ImageCompareResult result =
+            PlatformTesting::ImageCompare::Compare(actual, wanted, options);
         EXPECT_TRUE(result) << result.Message << " (diff: " << options.DiffPath << ")";
     }
     if (!::testing::Test::HasFailure()) fs::remove_all(work);

@@ -27,9 +27,10 @@
 #include "platform/interface/WavWriter.h"
 #include "platform/interface/WidgetSupport.h"
 #include "platform/tests/TempFolder.h"
-#include "platform/tests/WidgetFixture.h"
+#include "platform/testing/ImageCompare.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Synth.h"
 
@@ -44,7 +45,7 @@ const std::string SoundsFolder = "R/MiniGameSounds/Collection/Sounds_Collection"
 
 // The rows of the catalogue's two sound tables, by table: every one needs its sound.
 std::map<std::string, std::vector<std::string>> CatalogueSoundRows() {
-    Kiro::Generated::RegisterRPassive(Kiro::KiroSystem::AssemblyRegistry::Process());
+    Kiro::R::RegisterResourcesAssemblies(Kiro::KiroSystem::AssemblyRegistry::Process());
     std::map<std::string, std::vector<std::string>> rows;
     for (auto row : Kiro::K::R::MiniGameSounds::BGM::Kinds)
         rows["BGM"].push_back(Kiro::MiniGameSounds__BGM_Extention::ToString(row));
@@ -375,13 +376,13 @@ TEST_F(Art, TheGradientTheOpacityAndTheStrokeComeOutWhereTheSvgPutsThem) {
     auto sprite = Loader().Load<Platform::SpriteResource>("R/Art/Swatch");
     ASSERT_TRUE(sprite);
     // The description travelled beside the picture.
-    EXPECT_EQ(sprite->Value->Pivot, (Platform::Vec2{0.5f, 0}));
+    EXPECT_EQ(sprite->Value->Pivot, (Platform::Vector2{0.5f, 0}));
     EXPECT_EQ(sprite->Value->Border, (Platform::SpriteBorder{2, 3, 4, 5}));
     const auto& texture = *sprite->Value->SourceTexture;
     ASSERT_EQ(texture.Width(), 100);
     ASSERT_EQ(texture.Height(), 40);
 
-    using PlatformTesting::Near;
+    using PlatformTesting::PixelNear;
     const Platform::Rgba8 clear{0, 0, 0, 0}, yellow{255, 255, 0, 255};
     struct Probe {
         int X, Y;
@@ -419,7 +420,7 @@ TEST_F(Art, TheGradientTheOpacityAndTheStrokeComeOutWhereTheSvgPutsThem) {
         if (probe.Expected.A == 0)
             EXPECT_LE(got.A, 4) << where;
         else
-            EXPECT_TRUE(Near(got, probe.Expected, 4)) << where;
+            EXPECT_TRUE(PixelNear(got, probe.Expected, 4)) << where;
     }
 }
 

@@ -22,9 +22,15 @@ int32_t ToGrid(float value, const char* name) {
 
 }  // namespace
 
-::Platform::RandomSource& Random::SharedGenerator() {
-    static ::Platform::RandomSource s_Random(::Platform::ProcessSeed());
+std::optional<::Platform::RandomSource>& Random::SharedSlot() {
+    static std::optional<::Platform::RandomSource> s_Random;
     return s_Random;
+}
+
+::Platform::RandomSource& Random::SharedGenerator() {
+    std::optional<::Platform::RandomSource>& shared = SharedSlot();
+    if (!shared) shared.emplace(::Platform::ProcessSeed());
+    return *shared;
 }
 
 ::Platform::RandomSource& Random::Generator(int32_t seed, ::Platform::RandomSource& scratch) {

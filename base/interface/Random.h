@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     static ::Platform::RandomSource& SharedGenerator();
 
 private:
+    friend void ResetProcessState();
+    // Empty until the shared generator is first used.
+    static std::optional<::Platform::RandomSource>& SharedSlot();
     // The shared generator for seed -1; otherwise scratch, seeded with seed.
     static ::Platform::RandomSource& Generator(int32_t seed, ::Platform::RandomSource& scratch);
 };

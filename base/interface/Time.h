@@ -56,6 +56,7 @@ public:
     void SetTimeScale(float scale);
 
 private:
+    friend void ResetProcessState();
     static inline float s_TimeScale = 1;
 };
 

@@ -7,6 +7,7 @@
 #include "base/interface/Disk.h"
 #include "base/interface/Format.h"
 #include "platform/interface/PreferenceStore.h"
+#include "platform/interface/ProcessState.h"
 
 using namespace Kiro;
 using Kiro::K::KiroSystem::IOFolder;
@@ -18,8 +19,12 @@ namespace {
 // Every test gets an empty store of its own, and the process's store back after.
 class DiskTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        Platform::ResetProcessState();
+        Platform::SetPreferences(&Store);
+    }
+    void TearDown() override { Platform::ResetProcessState(); }
     Platform::MemoryPreferenceStore Store;
-    Platform::ScopedPreferences Guard{Store};
 };
 
 }  // namespace

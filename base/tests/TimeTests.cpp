@@ -2,10 +2,12 @@
 
 #include "base/interface/Exceptions.h"
 #include "base/interface/Format.h"
+#include "base/interface/ProcessState.h"
 #include "base/interface/System.h"
 #include "base/interface/Time.h"
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/FrameClock.h"
+#include "platform/interface/ProcessState.h"
 
 using namespace Kiro;
 using namespace Kiro::KiroSystem;
@@ -19,11 +21,14 @@ DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 // A device at a chosen offset from UTC, installed for one test.
 class TimeTest : public testing::Test {
 protected:
-    void SetUp() override { _previous = ::Platform::SetDeviceClock(&_clock); }
+    void SetUp() override {
+        KiroSystem::ResetProcessState();
+        ::Platform::ResetProcessState();
+        ::Platform::SetDeviceClock(&_clock);
+    }
     void TearDown() override {
-        ::Platform::SetDeviceClock(_previous);
-        ::Platform::Frame().Reset();
-        time.SetTimeScale(1);
+        KiroSystem::ResetProcessState();
+        ::Platform::ResetProcessState();
     }
     void AtOffset(int32_t minutes) { _clock.SetOffsetMinutes(minutes); }
     void At(DateTime utc) { _clock.SetUtcTicks(utc.Ticks()); }
@@ -32,7 +37,6 @@ protected:
 
 private:
     ::Platform::VirtualDeviceClock _clock;
-    ::Platform::IDeviceClock* _previous = nullptr;
 };
 
 }  // namespace

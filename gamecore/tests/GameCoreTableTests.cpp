@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/interface/Hash.h"
-#include "gamecore/generated/GameCorePassive.h"
 #include "gamecore/generated/GameCoreTableProbes.h"
 #include "gamecore/generated/GameCoreTables.h"
+#include "gamecore/interface/GameCoreAssemblies.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using K::GameCore::SoundType;
 
 class GameCoreTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { Generated::RegisterGameCorePassive(KiroSystem::AssemblyRegistry::Process()); }
+    void SetUp() override { GameCore::RegisterGameCoreAssemblies(KiroSystem::AssemblyRegistry::Process()); }
 };
 
 TEST_F(GameCoreTableTest, EveryTableAnswersByIndexHashAndName) {

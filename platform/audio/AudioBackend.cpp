@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/custom/ProcessStateParts.h"
 #include "platform/interface/FakeAudioBackend.h"
 #include "platform/interface/PlatformLog.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 IAudioBackend* s_audio = nullptr;
 
-IAudioBackend& SilentDefault() {
+FakeAudioBackend& SilentDefault() {
     static FakeAudioBackend backend;
     return backend;
 }
@@ -53,6 +54,11 @@ IAudioBackend* SetAudio(IAudioBackend* backend) {
     IAudioBackend* previous = &Audio();
     s_audio = backend;
     return previous;
+}
+
+void ResetDefaultAudio() {
+    s_audio = nullptr;
+    SilentDefault().ClearCalls();
 }
 
 }  // namespace Platform

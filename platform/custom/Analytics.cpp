@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/custom/ServiceHolder.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/PlatformLog.h"
 
@@ -75,19 +74,6 @@ void LocalAnalytics::LogEvent(std::string_view name, std::span<const AnalyticsPa
     }
     if (_lines.size() == kKeptLines) _lines.pop_front();
     _lines.push_back(std::move(text));
-}
-
-namespace {
-
-ServiceHolder<IAnalytics, LocalAnalytics> s_analytics;
-
-}  // namespace
-
-IAnalytics& Analytics() {
-    return s_analytics.Get();
-}
-IAnalytics* SetAnalytics(IAnalytics* service) {
-    return s_analytics.Set(service);
 }
 
 }  // namespace Platform

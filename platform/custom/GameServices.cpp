@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/custom/ServiceHolder.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/SafeFile.h"
 
@@ -139,19 +138,6 @@ void LocalGameServices::Save() {
                           {.Permissions = 0600, .CreateDirectories = true});
     if (!written.Ok())
         Log(LogSeverity::Warning, "Game services: cannot write " + _path + ": " + written.Error);
-}
-
-namespace {
-
-ServiceHolder<IGameServices, LocalGameServices> s_gameServices;
-
-}  // namespace
-
-IGameServices& GameServices() {
-    return s_gameServices.Get();
-}
-IGameServices* SetGameServices(IGameServices* service) {
-    return s_gameServices.Set(service);
 }
 
 }  // namespace Platform

@@ -1,6 +1,5 @@
 #include "platform/interface/RewardedAds.h"
 
-#include "platform/custom/ServiceHolder.h"
 #include "platform/interface/PlatformLog.h"
 
 namespace Platform {
@@ -71,19 +70,6 @@ void LocalRewardedAds::Raise(AdOutcome outcome, int network, const std::string& 
     // A copy: a handler may subscribe another.
     const std::vector<OutcomeHandler> handlers = outcome == AdOutcome::Completed ? _completed : _skipped;
     for (const OutcomeHandler& handler : handlers) handler(network, placement);
-}
-
-namespace {
-
-ServiceHolder<IRewardedAds, LocalRewardedAds> s_ads;
-
-}  // namespace
-
-IRewardedAds& RewardedAds() {
-    return s_ads.Get();
-}
-IRewardedAds* SetRewardedAds(IRewardedAds* service) {
-    return s_ads.Set(service);
 }
 
 }  // namespace Platform

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/custom/ServiceHolder.h"
 #include "platform/interface/PlatformLog.h"
 
 namespace Platform {
@@ -91,19 +90,6 @@ bool LocalSystemServices::LaunchWithXdgOpen(const std::string& url) {
     const bool started = WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
     if (!started) Log(LogSeverity::Warning, "Could not start xdg-open to open a link");
     return started;
-}
-
-namespace {
-
-ServiceHolder<ISystemServices, LocalSystemServices> s_system;
-
-}  // namespace
-
-ISystemServices& SystemServices() {
-    return s_system.Get();
-}
-ISystemServices* SetSystemServices(ISystemServices* service) {
-    return s_system.Set(service);
 }
 
 }  // namespace Platform

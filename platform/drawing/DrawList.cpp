@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-DrawCommand DrawCommand::MakeRect(Vec2 position, Vec2 size, Color color, int sortingOrder) {
+DrawCommand DrawCommand::MakeRect(Vector2 position, Vector2 size, Color color, int sortingOrder) {
     DrawCommand command;
     command.Kind = DrawKind::Rect;
     command.Position = position;
@@ -14,7 +14,7 @@ DrawCommand DrawCommand::MakeRect(Vec2 position, Vec2 size, Color color, int sor
     return command;
 }
 
-DrawCommand DrawCommand::MakeImage(std::shared_ptr<const Sprite> sprite, Vec2 position, Vec2 size,
+DrawCommand DrawCommand::MakeImage(std::shared_ptr<const Sprite> sprite, Vector2 position, Vector2 size,
                                    int sortingOrder, Color tint) {
     DrawCommand command = MakeRect(position, size, tint, sortingOrder);
     command.Kind = DrawKind::Image;
@@ -22,8 +22,8 @@ DrawCommand DrawCommand::MakeImage(std::shared_ptr<const Sprite> sprite, Vec2 po
     return command;
 }
 
-DrawCommand DrawCommand::MakeRawImage(std::shared_ptr<Texture> texture, RectF uvRect, Vec2 position,
-                                      Vec2 size, int sortingOrder, Color tint) {
+DrawCommand DrawCommand::MakeRawImage(std::shared_ptr<Texture> texture, Rect uvRect, Vector2 position,
+                                      Vector2 size, int sortingOrder, Color tint) {
     DrawCommand command = MakeRect(position, size, tint, sortingOrder);
     command.Kind = DrawKind::RawImage;
     command.RawTexture = std::move(texture);
@@ -31,7 +31,7 @@ DrawCommand DrawCommand::MakeRawImage(std::shared_ptr<Texture> texture, RectF uv
     return command;
 }
 
-DrawCommand DrawCommand::MakeText(std::shared_ptr<const TextLayout> text, Vec2 position, Vec2 size,
+DrawCommand DrawCommand::MakeText(std::shared_ptr<const TextLayout> text, Vector2 position, Vector2 size,
                                   TextAnchor alignment, Color color, int sortingOrder) {
     DrawCommand command = MakeRect(position, size, color, sortingOrder);
     command.Kind = DrawKind::Text;
@@ -40,8 +40,8 @@ DrawCommand DrawCommand::MakeText(std::shared_ptr<const TextLayout> text, Vec2 p
     return command;
 }
 
-DrawCommand DrawCommand::MakeSpriteRenderer(std::shared_ptr<const Sprite> sprite, Vec2 worldPosition,
-                                            int sortingOrder, Vec2 scale, float rotation, Color tint) {
+DrawCommand DrawCommand::MakeSpriteRenderer(std::shared_ptr<const Sprite> sprite, Vector2 worldPosition,
+                                            int sortingOrder, Vector2 scale, float rotation, Color tint) {
     DrawCommand command;
     command.Kind = DrawKind::Image;
     command.Space = DrawSpace::World;

@@ -22,19 +22,19 @@ RenderLetterbox RenderLetterbox::Compute(int pixelWidth, int pixelHeight, int ca
     return box;
 }
 
-Vec2 RenderLetterbox::PixelToCanvas(Vec2 pixel) const {
+Vector2 RenderLetterbox::PixelToCanvas(Vector2 pixel) const {
     if (Scale <= 0) return {};
     return {(pixel.X - static_cast<float>(Viewport.X)) / Scale,
             static_cast<float>(CanvasHeight) - (pixel.Y - static_cast<float>(Viewport.Y)) / Scale};
 }
 
-RectI RenderLetterbox::CanvasRectToPixels(const RectF& canvas) const {
+RectI RenderLetterbox::CanvasRectToPixels(const Rect& canvas) const {
     if (!std::isfinite(canvas.X) || !std::isfinite(canvas.Y) || !std::isfinite(canvas.Width) ||
         !std::isfinite(canvas.Height)) {
         return {Viewport.X, Viewport.Y, 0, 0};
     }
-    const Vec2 a = CanvasToPixel({canvas.X, canvas.Y + canvas.Height});  // top-left
-    const Vec2 b = CanvasToPixel({canvas.X + canvas.Width, canvas.Y});   // bottom-right
+    const Vector2 a = CanvasToPixel({canvas.X, canvas.Y + canvas.Height});  // top-left
+    const Vector2 b = CanvasToPixel({canvas.X + canvas.Width, canvas.Y});   // bottom-right
     // Clamped before conversion: a rectangle far off the output stays defined.
     auto px = [](float v) { return std::clamp(v, -1e7f, 1e7f); };
     int x0 = static_cast<int>(std::floor(px(std::min(a.X, b.X))));

@@ -10,7 +10,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     return Create(std::move(texture), rect);
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, RectI rect, Vec2 pivot,
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, RectI rect, Vector2 pivot,
                                        SpriteBorder border, float pixelsPerUnit) {
     if (!texture) return nullptr;
     const int x0 = std::clamp(rect.X, 0, texture->Width());

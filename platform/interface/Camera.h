@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/DesignCanvas.h"
+#include "platform/interface/Rect.h"
 
 namespace Platform {
 
@@ -12,19 +13,19 @@ namespace Platform {
 // With the default framing (Position (315, 560), size 560) world units are
 // design units and the mapping is the identity.
 struct OrthographicCamera {
-    Vec2 Position{DesignCanvasWidth * 0.5f, DesignCanvasHeight * 0.5f};
+    Vector2 Position{DesignCanvasWidth * 0.5f, DesignCanvasHeight * 0.5f};
     float OrthographicSize = DesignCanvasHeight * 0.5f;
 
     // Design units per world unit; 0 for a size that is not positive.
     float UnitsToCanvas() const {
         return OrthographicSize > 0 ? (DesignCanvasHeight * 0.5f) / OrthographicSize : 0.0f;
     }
-    Vec2 WorldToCanvas(Vec2 world) const {
+    Vector2 WorldToCanvas(Vector2 world) const {
         const float k = UnitsToCanvas();
         return {DesignCanvasWidth * 0.5f + (world.X - Position.X) * k,
                 DesignCanvasHeight * 0.5f + (world.Y - Position.Y) * k};
     }
-    Vec2 CanvasToWorld(Vec2 canvas) const {
+    Vector2 CanvasToWorld(Vector2 canvas) const {
         const float k = UnitsToCanvas();
         if (k == 0) return Position;
         return {Position.X + (canvas.X - DesignCanvasWidth * 0.5f) / k,

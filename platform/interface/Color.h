@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iosfwd>
 
 namespace Platform {
 
@@ -57,5 +58,9 @@ private:
         return static_cast<uint8_t>(std::nearbyint(v * 255.0f));
     }
 };
+
+// How test failures show a value.
+void PrintTo(const Rgba8& c, std::ostream* out);
+void PrintTo(const Color& c, std::ostream* out);
 
 }  // namespace Platform

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/interface/Color.h"
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 #include "platform/interface/Sprite.h"
 #include "platform/interface/TextLayout.h"
 #include "platform/interface/Texture.h"
@@ -53,10 +53,10 @@ struct DrawCommand {
     DrawSpace Space = DrawSpace::Canvas;
     int SortingOrder = 0;
 
-    Vec2 Position;
-    Vec2 Size;
-    Vec2 Pivot{0.5f, 0.5f};
-    Vec2 Scale{1, 1};
+    Vector2 Position;
+    Vector2 Size;
+    Vector2 Pivot{0.5f, 0.5f};
+    Vector2 Scale{1, 1};
     float Rotation = 0;
     bool FlipX = false;
     bool FlipY = false;
@@ -78,7 +78,7 @@ struct DrawCommand {
 
     // RawImage
     std::shared_ptr<Texture> RawTexture;
-    RectF UvRect{0, 0, 1, 1};  // normalised, from the texture's bottom-left
+    Rect UvRect{0, 0, 1, 1};  // normalised, from the texture's bottom-left
 
     // Text
     std::shared_ptr<const TextLayout> Text;
@@ -87,20 +87,20 @@ struct DrawCommand {
 
     // Drawing is cut to this canvas rectangle (axis-aligned, in canvas space even for world commands).
     bool Clip = false;
-    RectF ClipRect;
+    Rect ClipRect;
 
     // Builders for the common cases; the result can be adjusted before Add.
-    static DrawCommand MakeRect(Vec2 position, Vec2 size, Color color, int sortingOrder = 0);
-    static DrawCommand MakeImage(std::shared_ptr<const Sprite> sprite, Vec2 position, Vec2 size,
+    static DrawCommand MakeRect(Vector2 position, Vector2 size, Color color, int sortingOrder = 0);
+    static DrawCommand MakeImage(std::shared_ptr<const Sprite> sprite, Vector2 position, Vector2 size,
                                  int sortingOrder = 0, Color tint = Color::White());
-    static DrawCommand MakeRawImage(std::shared_ptr<Texture> texture, RectF uvRect, Vec2 position, Vec2 size,
-                                    int sortingOrder = 0, Color tint = Color::White());
-    static DrawCommand MakeText(std::shared_ptr<const TextLayout> text, Vec2 position, Vec2 size,
+    static DrawCommand MakeRawImage(std::shared_ptr<Texture> texture, Rect uvRect, Vector2 position,
+                                    Vector2 size, int sortingOrder = 0, Color tint = Color::White());
+    static DrawCommand MakeText(std::shared_ptr<const TextLayout> text, Vector2 position, Vector2 size,
                                 TextAnchor alignment, Color color, int sortingOrder = 0);
     // A sprite renderer in world space: sized by the sprite's pixels and
     // PixelsPerUnit, pivoted at the sprite's pivot.
-    static DrawCommand MakeSpriteRenderer(std::shared_ptr<const Sprite> sprite, Vec2 worldPosition,
-                                          int sortingOrder = 0, Vec2 scale = {1, 1}, float rotation = 0,
+    static DrawCommand MakeSpriteRenderer(std::shared_ptr<const Sprite> sprite, Vector2 worldPosition,
+                                          int sortingOrder = 0, Vector2 scale = {1, 1}, float rotation = 0,
                                           Color tint = Color::White());
 
     void SetVerticalGradient(Color bottom, Color top);

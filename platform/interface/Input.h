@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/Vector2.h"
 
 namespace Platform {
@@ -13,15 +14,12 @@ inline constexpr int kKeyCount = 2;
 enum class PointerEventKind { Down, Up, Move };
 
 // A pointer (mouse or the first touch) event in design-canvas coordinates: the
-// portrait canvas of kCanvasWidth x kCanvasHeight, origin at the lower left, y up.
+// portrait canvas of DesignCanvasWidth x DesignCanvasHeight, origin at the lower left, y up.
 struct PointerEvent {
     PointerEventKind Kind = PointerEventKind::Move;
     Vector2 Position;
     bool operator==(const PointerEvent&) const = default;
 };
-
-inline constexpr float kCanvasWidth = 630;
-inline constexpr float kCanvasHeight = 1120;
 
 // The input state of the current frame. Backends (the window, the headless
 // runner's script) queue events at any time; the frame driver delivers them at

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "platform/interface/Vector2.h"
 
 namespace Platform {
@@ -21,5 +23,20 @@ struct Rect {
     }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// Pixel rectangles: origin at the top-left of the output, y down.
+struct RectI {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    friend constexpr bool operator==(const RectI&, const RectI&) = default;
+};
+
+// How test failures show a value.
+void PrintTo(const Rect& r, std::ostream* out);
+void PrintTo(const RectI& r, std::ostream* out);
 
 }  // namespace Platform

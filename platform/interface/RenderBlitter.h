@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/interface/Color.h"
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 
 struct SDL_Surface;
 
@@ -25,7 +25,7 @@ public:
     explicit RenderBlitter(SDL_Surface* target) : _target(target) {}
 
     struct Corner {
-        Vec2 Pixel;          // output pixel coordinates
+        Vector2 Pixel;       // output pixel coordinates
         float U = 0, V = 0;  // texture coordinates, 0..1 from the top-left
         Rgba8 Tint;
     };

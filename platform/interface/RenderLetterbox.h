@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/DesignCanvas.h"
+#include "platform/interface/Rect.h"
 
 namespace Platform {
 
@@ -17,14 +18,14 @@ struct RenderLetterbox {
     static RenderLetterbox Compute(int pixelWidth, int pixelHeight, int canvasWidth = DesignCanvasWidth,
                                    int canvasHeight = DesignCanvasHeight);
 
-    Vec2 CanvasToPixel(Vec2 canvas) const {
+    Vector2 CanvasToPixel(Vector2 canvas) const {
         return {static_cast<float>(Viewport.X) + canvas.X * Scale,
                 static_cast<float>(Viewport.Y) + (static_cast<float>(CanvasHeight) - canvas.Y) * Scale};
     }
     // Inverse of CanvasToPixel; points in the bars map outside 0..630 x 0..1120.
-    Vec2 PixelToCanvas(Vec2 pixel) const;
+    Vector2 PixelToCanvas(Vector2 pixel) const;
     // The pixel rectangle a canvas rectangle covers, rounded outwards and kept inside the viewport.
-    RectI CanvasRectToPixels(const RectF& canvas) const;
+    RectI CanvasRectToPixels(const Rect& canvas) const;
 };
 
 }  // namespace Platform

@@ -42,7 +42,7 @@ public:
     // 2x3 affine map: x' = A x + B y + C, y' = D x + E y + F.
     struct Affine {
         float A = 1, B = 0, C = 0, D = 0, E = 1, F = 0;
-        Vec2 Apply(Vec2 p) const { return {A * p.X + B * p.Y + C, D * p.X + E * p.Y + F}; }
+        Vector2 Apply(Vector2 p) const { return {A * p.X + B * p.Y + C, D * p.X + E * p.Y + F}; }
     };
     // Local coordinates (x, y from the rectangle's bottom-left corner, before
     // pivot, scale and rotation) to output pixels.
@@ -59,8 +59,8 @@ private:
         const Texture* Source = nullptr;  // null: plain colour
         bool OpaqueColors = false;        // every vertex colour has full alpha
         RectI Clip;
-        Vec2 GradientOrigin;
-        Vec2 GradientSize;
+        Vector2 GradientOrigin;
+        Vector2 GradientSize;
     };
 
     void AddCommand(RenderDevice& device, const DrawCommand& command, const OrthographicCamera& camera,
@@ -79,9 +79,9 @@ private:
     // Makes everything queued in the renderer land before the blitter writes.
     void SyncForBlit(RenderDevice& device);
 
-    void BuildSliced(const DrawCommand& command, RectF rect, RectF uv, const Sprite& sprite);
-    void BuildFilled(const DrawCommand& command, RectF rect, RectF uv);
-    void AddLocalQuad(RectF rect, RectF uv, Color tint);
+    void BuildSliced(const DrawCommand& command, Rect rect, Rect uv, const Sprite& sprite);
+    void BuildFilled(const DrawCommand& command, Rect rect, Rect uv);
+    void AddLocalQuad(Rect rect, Rect uv, Color tint);
 
     RenderStats _stats;
     std::optional<RenderBlitter> _blitter;

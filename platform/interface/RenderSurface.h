@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/RenderPass.h"
 #include "platform/interface/RenderTarget.h"
 

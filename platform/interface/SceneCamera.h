@@ -23,12 +23,8 @@ public:
 
     // The framing it gives the render pass.
     OrthographicCamera Framing() const;
-    Vector2 WorldToCanvas(Vector3 world) const {
-        return ToVector2(Framing().WorldToCanvas({world.X, world.Y}));
-    }
-    Vector2 CanvasToWorld(Vector2 canvas) const {
-        return ToVector2(Framing().CanvasToWorld({canvas.X, canvas.Y}));
-    }
+    Vector2 WorldToCanvas(Vector3 world) const { return Framing().WorldToCanvas({world.X, world.Y}); }
+    Vector2 CanvasToWorld(Vector2 canvas) const { return Framing().CanvasToWorld(canvas); }
 
     // The camera that draws the scene: its earliest enabled camera that is
     // active and enabled; null when it has none.
@@ -50,8 +46,6 @@ protected:
     void LoadProperties(const TemplateProperties& properties) override;
 
 private:
-    static Vector2 ToVector2(Vec2 v) { return {v.X, v.Y}; }
-
     float _orthographicSize = 560;
     Color _background = Color::Black();
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 #include "platform/interface/Texture.h"
 
 namespace Platform {
@@ -27,7 +27,7 @@ struct SpriteBorder {
 struct Sprite {
     std::shared_ptr<Texture> SourceTexture;
     RectI Rect;
-    Vec2 Pivot{0.5f, 0.5f};
+    Vector2 Pivot{0.5f, 0.5f};
     SpriteBorder Border;
     float PixelsPerUnit = 1;
     std::string Name;
@@ -36,11 +36,11 @@ struct Sprite {
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
     // A part of a texture; the rect is clipped to the texture. Null for a null texture or an empty rect.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, RectI rect,
-                                          Vec2 pivot = {0.5f, 0.5f}, SpriteBorder border = {},
+                                          Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {},
                                           float pixelsPerUnit = 1);
 
     // The rect's size in pixels.
-    Vec2 PixelSize() const { return {static_cast<float>(Rect.Width), static_cast<float>(Rect.Height)}; }
+    Vector2 PixelSize() const { return {static_cast<float>(Rect.Width), static_cast<float>(Rect.Height)}; }
 };
 
 }  // namespace Platform

@@ -8,7 +8,7 @@
 
 #include "platform/interface/Color.h"
 #include "platform/interface/Font.h"
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 #include "platform/interface/Texture.h"
 
 namespace Platform {
@@ -64,14 +64,15 @@ public:
     // Null font or a font that cannot be opened at the size: an empty layout.
     static std::shared_ptr<TextLayout> Build(const TextSettings& settings, std::string_view text);
     // The largest size in [minSize, maxSize] whose layout fits the box (minSize if none does).
-    static int BestFitSize(TextSettings settings, std::string_view text, Vec2 box, int minSize, int maxSize);
+    static int BestFitSize(TextSettings settings, std::string_view text, Vector2 box, int minSize,
+                           int maxSize);
 
     const TextSettings& Settings() const { return _settings; }
     const std::vector<Line>& Lines() const { return _lines; }
     const std::vector<Run>& Runs() const { return _runs; }
     // Widest line by the line count's height: the size a label fits itself to.
     // An empty text is one empty line: width 0, one line's height.
-    Vec2 PreferredSize() const { return _preferred; }
+    Vector2 PreferredSize() const { return _preferred; }
     // Distance between the tops of two lines, and the height of one line.
     float LineAdvance() const { return _lineAdvance; }
     float LineHeight() const { return _lineHeight; }
@@ -89,7 +90,7 @@ private:
     TextSettings _settings;
     std::vector<Line> _lines;
     std::vector<Run> _runs;
-    Vec2 _preferred;
+    Vector2 _preferred;
     float _lineAdvance = 0;
     float _lineHeight = 0;
     mutable bool _rasterized = false;

@@ -2,7 +2,7 @@
 
 #include "platform/interface/Camera.h"
 #include "platform/interface/Matrix4x4.h"
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 #include "platform/interface/Vector2.h"
 #include "platform/interface/Vector3.h"
 
@@ -22,8 +22,8 @@ public:
     // axis a; a mirrored pair of axes gives a negative second scale. A shear
     // (a 3D turn seen at an angle) is dropped: b keeps only its part across a.
     struct FlatPlacement {
-        Vec2 Position;
-        Vec2 Scale{1, 1};
+        Vector2 Position;
+        Vector2 Scale{1, 1};
         float Rotation = 0;  // degrees, counter-clockwise
     };
     static FlatPlacement Flatten(const Matrix4x4& localToWorld, Vector3 axisA = {1, 0, 0},
@@ -44,12 +44,9 @@ public:
     static bool CanvasPointToLocal(const RectTransform& rect, Vector2 canvasPoint, Vector2& local);
     static bool RectContainsCanvasPoint(const RectTransform& rect, Vector2 canvasPoint);
     // The axis-aligned canvas rectangle that covers the rectangle's corners.
-    static RectF CanvasBounds(const RectTransform& rect, bool worldSpace, const OrthographicCamera& camera);
+    static Rect CanvasBounds(const RectTransform& rect, bool worldSpace, const OrthographicCamera& camera);
     // The overlap of two canvas rectangles (empty, at a's corner, when they do not meet).
-    static RectF Intersect(const RectF& a, const RectF& b);
-    static bool Contains(const RectF& r, Vector2 p) {
-        return p.X >= r.X && p.X < r.X + r.Width && p.Y >= r.Y && p.Y < r.Y + r.Height;
-    }
+    static Rect Intersect(const Rect& a, const Rect& b);
 };
 
 }  // namespace Platform

@@ -25,7 +25,7 @@ struct UIDrawContext {
     // The product of the canvas groups' alphas.
     float Alpha = 1;
     bool Clip = false;
-    RectF ClipRect;
+    Rect ClipRect;
 
     // Copies the batch's order, space and cut into a command.
     void Prepare(DrawCommand& command) const {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 #include "platform/interface/Texture.h"
 #include "platform/interface/UIGraphic.h"
 
@@ -14,8 +14,8 @@ class UIRawImage : public UIGraphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture> texture);
-    const RectF& UvRect() const { return _uvRect; }
-    void SetUvRect(const RectF& uv) { _uvRect = uv; }
+    const Rect& UvRect() const { return _uvRect; }
+    void SetUvRect(const Rect& uv) { _uvRect = uv; }
     // Sizes the rectangle to the shown part of the texture in pixels.
     void SetNativeSize();
 
@@ -27,7 +27,7 @@ protected:
 
 private:
     std::shared_ptr<Texture> _texture;
-    RectF _uvRect{0, 0, 1, 1};
+    Rect _uvRect{0, 0, 1, 1};
 };
 
 }  // namespace Platform

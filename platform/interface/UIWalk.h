@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/interface/Camera.h"
-#include "platform/interface/RenderTypes.h"
+#include "platform/interface/Rect.h"
 
 namespace Platform {
 
@@ -30,7 +30,7 @@ public:
         bool Interactable = true;
         bool BlocksRaycasts = true;
         bool Clip = false;
-        RectF ClipRect;
+        Rect ClipRect;
     };
 
     // Finds everything drawn in the scene; world units map to the canvas through `camera`.
@@ -55,7 +55,7 @@ private:
         bool Interactable = true;
         bool BlocksRaycasts = true;
         bool Clip = false;
-        RectF ClipRect;
+        Rect ClipRect;
     };
 
     void Visit(GameObject& object, State state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <iosfwd>
 
 namespace Platform {
 
@@ -34,5 +35,8 @@ struct Vector2 {
 constexpr Vector2 operator*(float s, Vector2 v) {
     return v * s;
 }
+
+// How test failures show a value.
+void PrintTo(const Vector2& v, std::ostream* out);
 
 }  // namespace Platform

@@ -50,7 +50,7 @@ public:
     bool CloseRequested() const { return _closeRequested; }
 
     // A point in window coordinates (mouse events) on the design canvas.
-    Vec2 WindowToCanvas(float x, float y) const;
+    Vector2 WindowToCanvas(float x, float y) const;
     void SetSize(int width, int height);
 
     const std::string& RendererName() const { return _rendererName; }

@@ -195,9 +195,9 @@ void RenderBlitter::DrawAxisAligned(const Quad& quad, const RectI& clip) {
 void RenderBlitter::DrawAffine(const Quad& quad, const RectI& clip) {
     const Corner* c = quad.Corners;
     // P(s, t) = origin + s * ex + t * ey over the unit square; invert it per pixel centre.
-    const Vec2 origin = c[0].Pixel;
-    const Vec2 ex = c[1].Pixel - c[0].Pixel;
-    const Vec2 ey = c[3].Pixel - c[0].Pixel;
+    const Vector2 origin = c[0].Pixel;
+    const Vector2 ex = c[1].Pixel - c[0].Pixel;
+    const Vector2 ey = c[3].Pixel - c[0].Pixel;
     const float det = ex.X * ey.Y - ey.X * ex.Y;
     if (!(std::fabs(det) > 1e-6f)) return;
     const float sx = ey.Y / det, sy = -ey.X / det;  // s = sx * dx + sy * dy

@@ -1,4 +1,5 @@
 #include "platform/interface/RenderPass.h"
+#include "platform/interface/DesignCanvas.h"
 
 #include <SDL.h>
 
@@ -27,7 +28,7 @@ Color Bilinear(const std::array<Color, 4>& corners, float s, float t) {
 
 // The texture area of a sprite for the local-space builders: u grows with x,
 // v (SDL's, from the top) is given at y = 0 and changes by Height up to the top.
-RectF SpriteUv(const Sprite& sprite) {
+Rect SpriteUv(const Sprite& sprite) {
     const float w = static_cast<float>(sprite.SourceTexture->Width());
     const float h = static_cast<float>(sprite.SourceTexture->Height());
     const RectI& r = sprite.Rect;
@@ -39,7 +40,7 @@ RectF SpriteUv(const Sprite& sprite) {
 }
 
 // A uv rect normalised from the texture's bottom-left, in the same form.
-RectF RawUv(const RectF& uv) {
+Rect RawUv(const Rect& uv) {
     return {uv.X, 1.0f - uv.Y, uv.Width, -uv.Height};
 }
 
@@ -53,7 +54,7 @@ bool HasOpaqueColors(const DrawCommand& command) {
     return true;
 }
 
-Vec2 UnitSquareBoundary(float degrees) {
+Vector2 UnitSquareBoundary(float degrees) {
     const float radians = degrees * kDegreesToRadians;
     const float dx = std::cos(radians);
     const float dy = std::sin(radians);
@@ -183,7 +184,7 @@ void RenderPass::SyncForBlit(RenderDevice& device) {
     }
 }
 
-void RenderPass::AddLocalQuad(RectF rect, RectF uv, Color tint) {
+void RenderPass::AddLocalQuad(Rect rect, Rect uv, Color tint) {
     if (rect.Width == 0 || rect.Height == 0) return;
     const int base = static_cast<int>(_local.size());
     const float x0 = rect.X, x1 = rect.X + rect.Width, y0 = rect.Y, y1 = rect.Y + rect.Height;
@@ -247,20 +248,20 @@ void RenderPass::EmitToRenderer(RenderDevice& device, const DrawCommand& command
     }
     // SDL turns positions into integers; keep what it is given well inside their range.
     for (const Vertex& v : _local) {
-        const Vec2 p = map.Apply({v.X, v.Y});
+        const Vector2 p = map.Apply({v.X, v.Y});
         if (!(std::fabs(p.X) < 1e7f && std::fabs(p.Y) < 1e7f)) return;
     }
     BeginBatch(device, texture, paint.Source && paint.Source->IsOpaque() && paint.OpaqueColors, paint.Clip);
     const int base = static_cast<int>(_vertices.size());
     for (const Vertex& v : _local) {
-        const Vec2 p = map.Apply({v.X, v.Y});
+        const Vector2 p = map.Apply({v.X, v.Y});
         const Rgba8 bytes = VertexColor(command, v, paint);
         _vertices.push_back({p.X, p.Y, bytes.R, bytes.G, bytes.B, bytes.A, v.U, v.V});
     }
     for (int i : _localIndices) _indices.push_back(base + i);
 }
 
-void RenderPass::BuildSliced(const DrawCommand& command, RectF rect, RectF uv, const Sprite& sprite) {
+void RenderPass::BuildSliced(const DrawCommand& command, Rect rect, Rect uv, const Sprite& sprite) {
     const SpriteBorder& border = sprite.Border;
     if (border.IsZero()) return AddLocalQuad(rect, uv, command.Tint);
     const float texW = static_cast<float>(sprite.SourceTexture->Width());
@@ -292,22 +293,22 @@ void RenderPass::BuildSliced(const DrawCommand& command, RectF rect, RectF uv, c
     }
 }
 
-void RenderPass::BuildFilled(const DrawCommand& command, RectF rect, RectF uv) {
+void RenderPass::BuildFilled(const DrawCommand& command, Rect rect, Rect uv) {
     const float amount = std::clamp(command.FillAmount, 0.0f, 1.0f);
     if (!(amount > 0)) return;
     switch (command.Method) {
         case FillMethod::Horizontal: {
             const bool fromRight = command.FillOrigin == FillOrigins::Right;
             const float w = rect.Width * amount, du = uv.Width * amount;
-            const RectF part{fromRight ? rect.X + rect.Width - w : rect.X, rect.Y, w, rect.Height};
-            const RectF partUv{fromRight ? uv.X + uv.Width - du : uv.X, uv.Y, du, uv.Height};
+            const Rect part{fromRight ? rect.X + rect.Width - w : rect.X, rect.Y, w, rect.Height};
+            const Rect partUv{fromRight ? uv.X + uv.Width - du : uv.X, uv.Y, du, uv.Height};
             return AddLocalQuad(part, partUv, command.Tint);
         }
         case FillMethod::Vertical: {
             const bool fromTop = command.FillOrigin == FillOrigins::Top;
             const float h = rect.Height * amount, dv = uv.Height * amount;
-            const RectF part{rect.X, fromTop ? rect.Y + rect.Height - h : rect.Y, rect.Width, h};
-            const RectF partUv{uv.X, fromTop ? uv.Y + uv.Height - dv : uv.Y, uv.Width, dv};
+            const Rect part{rect.X, fromTop ? rect.Y + rect.Height - h : rect.Y, rect.Width, h};
+            const Rect partUv{uv.X, fromTop ? uv.Y + uv.Height - dv : uv.Y, uv.Width, dv};
             return AddLocalQuad(part, partUv, command.Tint);
         }
         case FillMethod::Radial360:
@@ -320,7 +321,7 @@ void RenderPass::BuildFilled(const DrawCommand& command, RectF rect, RectF uv) {
     const float start = kStart[std::clamp(command.FillOrigin, 0, 3)];
     const float direction = command.FillClockwise ? -1.0f : 1.0f;
     const float end = start + direction * amount * 360.0f;
-    auto add = [&](Vec2 unit) {
+    auto add = [&](Vector2 unit) {
         _local.push_back({rect.X + unit.X * rect.Width, rect.Y + unit.Y * rect.Height,
                           uv.X + unit.X * uv.Width, uv.Y + unit.Y * uv.Height, command.Tint});
     };
@@ -368,7 +369,7 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command,
     }
     _leftIsX0 = map.A >= 0;
     _topIsY1 = map.E <= 0;
-    const RectF whole{0, 0, command.Size.X, command.Size.Y};
+    const Rect whole{0, 0, command.Size.X, command.Size.Y};
     _local.clear();
     _localIndices.clear();
     _localQuadsOnly = true;
@@ -386,7 +387,7 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command,
             const Sprite* sprite = command.ImageSprite.get();
             if (!sprite || !sprite->SourceTexture) return;
             paint.Source = sprite->SourceTexture.get();
-            RectF rect = whole;
+            Rect rect = whole;
             if (command.PreserveAspect && command.Type != ImageType::Sliced && sprite->Rect.Height > 0) {
                 const float aspect =
                     static_cast<float>(sprite->Rect.Width) / static_cast<float>(sprite->Rect.Height);
@@ -400,7 +401,7 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command,
                     rect.Width = w;
                 }
             }
-            const RectF uv = SpriteUv(*sprite);
+            const Rect uv = SpriteUv(*sprite);
             if (command.Type == ImageType::Sliced) {
                 BuildSliced(command, rect, uv, *sprite);
             } else if (command.Type == ImageType::Filled) {
@@ -417,7 +418,7 @@ void RenderPass::BuildCommand(RenderDevice& device, const DrawCommand& command,
     const TextLayout* text = command.Text.get();
     if (!text || text->Lines().empty()) return;
     text->Rasterize();
-    const Vec2 block = text->PreferredSize();
+    const Vector2 block = text->PreferredSize();
     const int column = static_cast<int>(command.Alignment) % 3;
     const int row = static_cast<int>(command.Alignment) / 3;
     const float blockTop = row == 0 ? command.Size.Y : row == 1 ? (command.Size.Y + block.Y) * 0.5f : block.Y;

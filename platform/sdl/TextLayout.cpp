@@ -252,14 +252,14 @@ std::shared_ptr<TextLayout> TextLayout::Build(const TextSettings& settings, std:
     return layout;
 }
 
-int TextLayout::BestFitSize(TextSettings settings, std::string_view text, Vec2 box, int minSize,
+int TextLayout::BestFitSize(TextSettings settings, std::string_view text, Vector2 box, int minSize,
                             int maxSize) {
     if (maxSize < minSize) std::swap(minSize, maxSize);
     int low = minSize, high = maxSize, best = minSize;
     while (low <= high) {
         const int mid = low + (high - low) / 2;
         settings.Size = mid;
-        const Vec2 size = Build(settings, text)->PreferredSize();
+        const Vector2 size = Build(settings, text)->PreferredSize();
         if (size.X <= box.X && size.Y <= box.Y) {
             best = mid;
             low = mid + 1;

@@ -120,7 +120,7 @@ bool Window::PumpEvents(const std::function<void(const SDL_Event&)>& listener) {
     return !_closeRequested;
 }
 
-Vec2 Window::WindowToCanvas(float x, float y) const {
+Vector2 Window::WindowToCanvas(float x, float y) const {
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
     SDL_GetWindowSize(_window, &windowW, &windowH);
     SDL_GetRendererOutputSize(_device->Handle(), &pixelW, &pixelH);

@@ -17,6 +17,7 @@
 #include "platform/interface/AnimatorController.h"
 #include "platform/interface/ComponentRegistry.h"
 #include "platform/interface/IAnimatable.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/Template.h"
 #include "platform/tests/SceneFixture.h"
@@ -113,13 +114,8 @@ class AnimationTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        _previousRoot = ResourceLoader::Process().Root();
         ResourceLoader::Process().SetRoot(Folder.Path());
-        InstallAnimation();
-    }
-    void TearDown() override {
-        ResourceLoader::Process().SetRoot(_previousRoot);
-        SceneTest::TearDown();
+        InstallPlatform();
     }
 
     Animator* MakeAnimator(std::shared_ptr<const AnimatorController> controller,
@@ -138,9 +134,6 @@ protected:
     }
 
     TempFolder Folder;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 // ---------------------------------------------------------------------------------------------------------

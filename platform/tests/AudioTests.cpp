@@ -20,6 +20,7 @@
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/OpenALAudioBackend.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/WavWriter.h"
 
 using Platform::AudioCall;
@@ -263,6 +264,9 @@ namespace {
 
 class FakeAudio : public testing::Test {
 protected:
+    void SetUp() override { Platform::ResetProcessState(); }
+    void TearDown() override { Platform::ResetProcessState(); }
+
     // Runs frames of `dt` seconds until `seconds` have passed in all.
     void Run(double seconds, float dt = 1.0f / 60.0f) {
         for (double passed = 0; passed + 1e-9 < seconds; passed += dt) _backend.Update(dt);
@@ -372,7 +376,6 @@ TEST_F(FakeAudio, MuteSilencesTheOutputButKeepsVolumeAndPlayback) {
 }
 
 TEST_F(FakeAudio, PauseHoldsThePositionAndPlayRestartsFromTheBeginning) {
-    Platform::Frame().Reset();
     auto source = _backend.CreateSource();
     source->SetClip(_second);
     Platform::Frame().BeginFrame(0.1f);
@@ -411,7 +414,6 @@ TEST_F(FakeAudio, PauseHoldsThePositionAndPlayRestartsFromTheBeginning) {
     EXPECT_EQ(_backend.Calls(), expected);
     _backend.ClearCalls();
     EXPECT_TRUE(_backend.Calls().empty());
-    Platform::Frame().Reset();
 }
 
 TEST_F(FakeAudio, ClipChangesStopAndAMissingClipPlaysNothing) {

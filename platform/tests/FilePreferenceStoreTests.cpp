@@ -20,6 +20,7 @@
 #include "platform/interface/DeviceClock.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/PreferenceStore.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/tests/NonRegularPaths.h"
 #include "platform/tests/TempFolder.h"
 
@@ -63,14 +64,15 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Directory = pattern;
         File = Directory / "preferences.json";
-        _previousClock = SetDeviceClock(&Clock);
+        ResetProcessState();
+        SetDeviceClock(&Clock);
         _previousWriter = SetLogWriter([this](LogSeverity severity, std::string_view message) {
             Logged.push_back({severity, std::string(message)});
         });
     }
     void TearDown() override {
         SetLogWriter(std::move(_previousWriter));
-        SetDeviceClock(_previousClock);
+        ResetProcessState();
         std::error_code ignored;
         fs::remove_all(Directory, ignored);
     }
@@ -81,7 +83,6 @@ protected:
     std::vector<LoggedLine> Logged;
 
 private:
-    IDeviceClock* _previousClock = nullptr;
     LogWriter _previousWriter;
 };
 

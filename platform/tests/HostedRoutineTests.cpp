@@ -20,13 +20,7 @@ Routine AtEndOfFrame(std::string tag) {
     Calls().push_back(tag + ".end");
 }
 
-class HostedRoutines : public SceneTest {
-protected:
-    void TearDown() override {
-        Platform::Routines().StopEverything();
-        SceneTest::TearDown();
-    }
-};
+class HostedRoutines : public SceneTest {};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/interface/DeviceClock.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/RandomSource.h"
 
 using Platform::RandomSource;
@@ -117,7 +118,8 @@ TEST(RandomSource, NextDoubleStaysInTheUnitInterval) {
 
 TEST(RandomSource, ProcessSeedIsSetOrTakenFromTheTickCountOnce) {
     Platform::VirtualDeviceClock clock(0, 0, 12345);
-    Platform::IDeviceClock* previous = Platform::SetDeviceClock(&clock);
+    Platform::ResetProcessState();
+    Platform::SetDeviceClock(&clock);
 
     Platform::ClearProcessSeed();
     EXPECT_EQ(Platform::ProcessSeed(), 12345u);
@@ -130,6 +132,5 @@ TEST(RandomSource, ProcessSeedIsSetOrTakenFromTheTickCountOnce) {
     Platform::ClearProcessSeed();
     EXPECT_EQ(Platform::ProcessSeed(), 99999u);
 
-    Platform::ClearProcessSeed();
-    Platform::SetDeviceClock(previous);
+    Platform::ResetProcessState();
 }

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/DrawList.h"
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/TextCache.h"
@@ -18,29 +19,9 @@
 #include "platform/interface/Window.h"
 
 using namespace Platform;
+using namespace PlatformTesting;
 
 namespace {
-
-constexpr Rgba8 kBackground{10, 20, 30, 255};
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
-constexpr Rgba8 kWhite{255, 255, 255, 255};
-constexpr Rgba8 kYellow{255, 255, 0, 255};
-
-::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 1) {
-    const int d[4] = {actual.R - expected.R, actual.G - expected.G, actual.B - expected.B,
-                      actual.A - expected.A};
-    for (int v : d) {
-        if (v > tolerance || v < -tolerance) {
-            return ::testing::AssertionFailure()
-                   << "got (" << int(actual.R) << ", " << int(actual.G) << ", " << int(actual.B) << ", "
-                   << int(actual.A) << "), expected (" << int(expected.R) << ", " << int(expected.G) << ", "
-                   << int(expected.B) << ", " << int(expected.A) << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The colour at a canvas point of a frame of the headless target (scale 1, y flipped).
 Rgba8 AtCanvas(const Image& frame, float x, float y) {
@@ -67,7 +48,7 @@ protected:
         std::string error;
         _target = RenderSurface::Create(DesignCanvasWidth, DesignCanvasHeight, &error);
         ASSERT_TRUE(_target) << error;
-        _target->SetBackgroundColor(Color::FromRgba8(kBackground));
+        _target->SetBackgroundColor(Color::FromRgba8(kBackdrop));
     }
 
     Image Draw(const DrawList& list, const OrthographicCamera& camera = {}) {
@@ -101,15 +82,15 @@ TEST_F(RenderFixture, HeadlessNeedsNeitherVideoSubsystemNorDisplay) {
     EXPECT_EQ(frame.Width(), 630);
     EXPECT_EQ(frame.Height(), 1120);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-    EXPECT_TRUE(Near(AtCanvas(frame, 315, 560), kWhite));
-    EXPECT_TRUE(Near(frame.At(0, 0), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 560), kWhite, 1));
+    EXPECT_TRUE(PixelNear(frame.At(0, 0), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, QuadCoversThePixelsItsPivotPlacesItOn) {
     struct Case {
-        Vec2 Pivot;
-        Vec2 Position;
-        Vec2 Size;
+        Vector2 Pivot;
+        Vector2 Position;
+        Vector2 Size;
         int Left, Bottom;  // canvas coordinates of the covered area's bottom-left corner
     };
     const Case cases[] = {
@@ -125,16 +106,16 @@ TEST_F(RenderFixture, QuadCoversThePixelsItsPivotPlacesItOn) {
         const int w = static_cast<int>(c.Size.X), h = static_cast<int>(c.Size.Y);
         const int top = DesignCanvasHeight - (c.Bottom + h);  // pixel row of the top edge
         SCOPED_TRACE(::testing::Message() << "pivot " << c.Pivot.X << "," << c.Pivot.Y);
-        EXPECT_TRUE(Near(frame.At(c.Left, top), kRed, 0));
-        EXPECT_TRUE(Near(frame.At(c.Left + w - 1, top + h - 1), kRed, 0));
+        EXPECT_TRUE(PixelNear(frame.At(c.Left, top), kRed, 0));
+        EXPECT_TRUE(PixelNear(frame.At(c.Left + w - 1, top + h - 1), kRed, 0));
         if (c.Left > 0) {
-            EXPECT_TRUE(Near(frame.At(c.Left - 1, top), kBackground, 0));
+            EXPECT_TRUE(PixelNear(frame.At(c.Left - 1, top), kBackdrop, 0));
         }
         if (top > 0) {
-            EXPECT_TRUE(Near(frame.At(c.Left, top - 1), kBackground, 0));
+            EXPECT_TRUE(PixelNear(frame.At(c.Left, top - 1), kBackdrop, 0));
         }
-        EXPECT_TRUE(Near(frame.At(c.Left + w, top + h - 1), kBackground, 0));
-        EXPECT_TRUE(Near(frame.At(c.Left + w - 1, top + h), kBackground, 0));
+        EXPECT_TRUE(PixelNear(frame.At(c.Left + w, top + h - 1), kBackdrop, 0));
+        EXPECT_TRUE(PixelNear(frame.At(c.Left + w - 1, top + h), kBackdrop, 0));
     }
 }
 
@@ -155,10 +136,10 @@ TEST_F(RenderFixture, TintMultipliesTheTextureAndAlphaBlendsOverWhatIsBelow) {
     const auto white = SolidSprite(8, 8, kWhite);
     for (const Case& c : cases) {
         const Image image = Draw(DrawCommand::MakeImage(white, {315, 560}, {100, 100}, 0, c.Tint));
-        EXPECT_TRUE(Near(AtCanvas(image, 315, 560), c.Expected));
+        EXPECT_TRUE(PixelNear(AtCanvas(image, 315, 560), c.Expected, 1));
         // A plain quad in the same colour blends the same way.
         const Image plain = Draw(DrawCommand::MakeRect({315, 560}, {100, 100}, c.Tint));
-        EXPECT_TRUE(Near(AtCanvas(plain, 315, 560), c.Expected));
+        EXPECT_TRUE(PixelNear(AtCanvas(plain, 315, 560), c.Expected, 1));
     }
 }
 
@@ -234,7 +215,7 @@ TEST_F(RenderFixture, FillAmountShowsThePartOfTheImageItsMethodAndOriginSay) {
         image.FillAmount = c.Amount;
         const Image frame = Draw(image);
         for (const Probe& p : c.Probes) {
-            EXPECT_TRUE(Near(AtQuad(frame, p.X, p.Y), p.Filled ? kWhite : kBackground, 0))
+            EXPECT_TRUE(PixelNear(AtQuad(frame, p.X, p.Y), p.Filled ? kWhite : kBackdrop, 0))
                 << p.X << "," << p.Y;
         }
     }
@@ -249,10 +230,10 @@ TEST_F(RenderFixture, SortingOrderDecidesFirstThenTheOrderOfSubmission) {
     list.Add(DrawCommand::MakeRect({315, 300}, {100, 100}, Color::FromRgba8(kWhite), -200));
     list.Add(DrawCommand::MakeRect({315, 300}, {50, 50}, Color::FromRgba8(kRed), -100));
     const Image frame = Draw(list);
-    EXPECT_TRUE(Near(AtCanvas(frame, 230, 600), kRed, 0));     // order 5 over order 1, added later
-    EXPECT_TRUE(Near(AtCanvas(frame, 410, 600), kYellow, 0));  // same order: the later one on top
-    EXPECT_TRUE(Near(AtCanvas(frame, 315, 300), kRed, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 280, 300), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 230, 600), kRed, 0));     // order 5 over order 1, added later
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 410, 600), kYellow, 0));  // same order: the later one on top
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 300), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 280, 300), kWhite, 0));
 
     DrawList orders;
     for (int order : {3, -1, 3, 0, -1, INT32_MIN, INT32_MAX})
@@ -284,13 +265,13 @@ TEST(RenderLetterbox, FitsTheCanvasCentredWithBarsOnTheSpareSides) {
         EXPECT_FLOAT_EQ(box.Scale, c.Scale);
         if (box.Scale == 0) continue;
         // The canvas corners land on the viewport corners (y flipped), and back.
-        const Vec2 bottomLeft = box.CanvasToPixel({0, 0});
-        const Vec2 topRight = box.CanvasToPixel({630, 1120});
+        const Vector2 bottomLeft = box.CanvasToPixel({0, 0});
+        const Vector2 topRight = box.CanvasToPixel({630, 1120});
         EXPECT_NEAR(bottomLeft.X, c.Viewport.X, 0.01);
         EXPECT_NEAR(bottomLeft.Y, c.Viewport.Y + 1120 * c.Scale, 0.01);
         EXPECT_NEAR(topRight.X, c.Viewport.X + 630 * c.Scale, 0.01);
         EXPECT_NEAR(topRight.Y, c.Viewport.Y, 0.01);
-        const Vec2 centre = box.PixelToCanvas(box.CanvasToPixel({315, 560}));
+        const Vector2 centre = box.PixelToCanvas(box.CanvasToPixel({315, 560}));
         EXPECT_NEAR(centre.X, 315, 0.01);
         EXPECT_NEAR(centre.Y, 560, 0.01);
     }
@@ -300,72 +281,72 @@ TEST(RenderLetterbox, AnOffSizeSurfaceShowsBarsAroundTheCanvas) {
     auto target = RenderSurface::Create(800, 600);
     ASSERT_TRUE(target);
     target->SetBarColor(Color::FromRgba8(kGreen));
-    target->SetBackgroundColor(Color::FromRgba8(kBackground));
+    target->SetBackgroundColor(Color::FromRgba8(kBackdrop));
     DrawList list;
     list.Add(DrawCommand::MakeRect({315, 560}, {100, 100}, Color::FromRgba8(kRed)));
     list.Add(DrawCommand::MakeRect({0, 560}, {200, 40}, Color::FromRgba8(kBlue)));  // half outside the canvas
     target->Render(list);
     Image frame;
     ASSERT_TRUE(target->ReadPixels(frame));
-    EXPECT_TRUE(Near(frame.At(100, 300), kGreen, 0));  // left bar, where the blue quad would spill
-    EXPECT_TRUE(Near(frame.At(700, 300), kGreen, 0));
-    EXPECT_TRUE(Near(frame.At(240, 100), kBackground, 0));
-    EXPECT_TRUE(Near(frame.At(400, 300), kRed, 0));
-    EXPECT_TRUE(Near(frame.At(235, 300), kBlue, 0));
+    EXPECT_TRUE(PixelNear(frame.At(100, 300), kGreen, 0));  // left bar, where the blue quad would spill
+    EXPECT_TRUE(PixelNear(frame.At(700, 300), kGreen, 0));
+    EXPECT_TRUE(PixelNear(frame.At(240, 100), kBackdrop, 0));
+    EXPECT_TRUE(PixelNear(frame.At(400, 300), kRed, 0));
+    EXPECT_TRUE(PixelNear(frame.At(235, 300), kBlue, 0));
 }
 
 TEST_F(RenderFixture, CornerColoursMakeVerticalAndHorizontalGradients) {
     DrawCommand vertical = DrawCommand::MakeRect({315, 560}, {100, 100}, Color::White());
     vertical.SetVerticalGradient(Color::FromRgba8(kBlue), Color::FromRgba8(kYellow));
     Image frame = Draw(vertical);
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 0.5f), kBlue, 4));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 99.5f), kYellow, 4));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 50.5f), {128, 128, 128, 255}, 4));
-    EXPECT_TRUE(Near(AtQuad(frame, 5, 80.5f), AtQuad(frame, 95, 80.5f), 1));  // constant along a row
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 0.5f), kBlue, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 99.5f), kYellow, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 50.5f), {128, 128, 128, 255}, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 5, 80.5f), AtQuad(frame, 95, 80.5f), 1));  // constant along a row
 
     DrawCommand horizontal = DrawCommand::MakeRect({315, 560}, {100, 100}, Color::White());
     horizontal.SetHorizontalGradient(Color::FromRgba8(kRed), Color::FromRgba8(kBlue));
     frame = Draw(horizontal);
-    EXPECT_TRUE(Near(AtQuad(frame, 0.5f, 50), kRed, 4));
-    EXPECT_TRUE(Near(AtQuad(frame, 99.5f, 50), kBlue, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 0.5f, 50), kRed, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 99.5f, 50), kBlue, 4));
 
     DrawCommand corners = DrawCommand::MakeRect({315, 560}, {100, 100}, Color::White());
     corners.UseCornerColors = true;
     corners.CornerColors = {Color::FromRgba8(kRed), Color::FromRgba8(kGreen), Color::FromRgba8(kBlue),
                             Color::FromRgba8(kWhite)};
     frame = Draw(corners);
-    EXPECT_TRUE(Near(AtQuad(frame, 0.5f, 0.5f), kRed, 6));
-    EXPECT_TRUE(Near(AtQuad(frame, 99.5f, 0.5f), kGreen, 6));
-    EXPECT_TRUE(Near(AtQuad(frame, 99.5f, 99.5f), kBlue, 6));
-    EXPECT_TRUE(Near(AtQuad(frame, 0.5f, 99.5f), kWhite, 6));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 0.5f, 0.5f), kRed, 6));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 99.5f, 0.5f), kGreen, 6));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 99.5f, 99.5f), kBlue, 6));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 0.5f, 99.5f), kWhite, 6));
 
     // A tint multiplies the gradient, and a rotated quad keeps its corners' colours.
     vertical.Tint = {1, 0, 1, 1};
     vertical.Rotation = 180;
     frame = Draw(vertical);
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 99.5f), kBlue, 4));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 0.5f), kRed, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 99.5f), kBlue, 4));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 0.5f), kRed, 4));
 }
 
 TEST_F(RenderFixture, RotationTurnsAroundThePivotCounterClockwise) {
     DrawCommand bar = DrawCommand::MakeRect({315, 560}, {200, 20}, Color::FromRgba8(kRed));
     bar.Rotation = 90;
     Image frame = Draw(bar);
-    EXPECT_TRUE(Near(AtCanvas(frame, 315, 640), kRed, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 395, 560), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 640), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 395, 560), kBackdrop, 0));
 
     // Pivot at the left end: a quarter turn points the bar up from the pivot.
     bar.Pivot = {0, 0.5f};
     frame = Draw(bar);
-    EXPECT_TRUE(Near(AtCanvas(frame, 315, 700), kRed, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 315, 440), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 700), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 440), kBackdrop, 0));
 
     // 45 degrees with a textured quad (drawn as a general parallelogram).
     DrawCommand image = DrawCommand::MakeImage(SolidSprite(4, 4, kGreen), {315, 560}, {200, 20});
     image.Rotation = 45;
     frame = Draw(image);
-    EXPECT_TRUE(Near(AtCanvas(frame, 315 + 60, 560 + 60), kGreen, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 315 + 60, 560 - 60), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315 + 60, 560 + 60), kGreen, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315 + 60, 560 - 60), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, WorldSpaceGoesThroughTheCamera) {
@@ -375,23 +356,23 @@ TEST_F(RenderFixture, WorldSpaceGoesThroughTheCamera) {
     OrthographicCamera camera;
     camera.Position = {0, 0};
     Image frame = Draw(list, camera);
-    EXPECT_TRUE(Near(AtCanvas(frame, 306, 551), kWhite, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 324, 569), kWhite, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 327, 560), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 306, 551), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 324, 569), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 327, 560), kBackdrop, 0));
 
     camera.OrthographicSize = 280;  // twice the zoom: 20 world units are 40 design units
     frame = Draw(list, camera);
-    EXPECT_TRUE(Near(AtCanvas(frame, 296, 541), kWhite, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 337, 560), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 296, 541), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 337, 560), kBackdrop, 0));
 
     // Pixels per unit and the sprite's pivot size and place the renderer.
     auto pivoted = Sprite::Create(Texture::Solid(20, 20, kWhite), {0, 0, 20, 20}, {0, 0}, {}, 2);
     list.Clear();
     list.Add(DrawCommand::MakeSpriteRenderer(pivoted, {315, 560}));
     frame = Draw(list);
-    EXPECT_TRUE(Near(AtCanvas(frame, 324, 569), kWhite, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 311, 560), kBackground, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 326, 565), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 324, 569), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 311, 560), kBackdrop, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 326, 565), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
@@ -407,90 +388,90 @@ TEST_F(RenderFixture, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
     panel.Type = ImageType::Sliced;
     Image frame = Draw(panel);
     const float left = 215, bottom = 510;
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 4, bottom + 50), kYellow, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 12, bottom + 50), kBlue, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 195, bottom + 50), kYellow, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 188, bottom + 50), kBlue, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 100, bottom + 95), kYellow, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 100, bottom + 90), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 4, bottom + 50), kYellow, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 12, bottom + 50), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 195, bottom + 50), kYellow, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 188, bottom + 50), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 100, bottom + 95), kYellow, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 100, bottom + 90), kBlue, 0));
 
     // Simple mode stretches the borders with everything else.
     panel.Type = ImageType::Simple;
     frame = Draw(panel);
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 40, bottom + 50), kYellow, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 40, bottom + 50), kYellow, 0));
 
     panel.Type = ImageType::Sliced;
     panel.FillCenter = false;
     frame = Draw(panel);
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 100, bottom + 50), kBackground, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, left + 4, bottom + 50), kYellow, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 100, bottom + 50), kBackdrop, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, left + 4, bottom + 50), kYellow, 0));
 
     // Smaller than its borders: the borders shrink to fit and meet.
     panel.FillCenter = true;
     panel.Size = {10, 10};
     frame = Draw(panel);
-    EXPECT_TRUE(Near(AtCanvas(frame, 315, 560), kYellow, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 321, 560), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 560), kYellow, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 321, 560), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, SpriteRectsCountFromTheTopLeftAndUvRectsFromTheBottomLeft) {
     const auto texture = Pattern({{kRed, kGreen}, {kBlue, kWhite}});
     const Image topLeft =
         Draw(DrawCommand::MakeImage(Sprite::Create(texture, {0, 0, 1, 1}), {315, 560}, {50, 50}));
-    EXPECT_TRUE(Near(AtCanvas(topLeft, 315, 560), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(topLeft, 315, 560), kRed, 0));
     const Image bottomRight =
         Draw(DrawCommand::MakeImage(Sprite::Create(texture, {1, 1, 1, 1}), {315, 560}, {50, 50}));
-    EXPECT_TRUE(Near(AtCanvas(bottomRight, 315, 560), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(bottomRight, 315, 560), kWhite, 0));
 
     const Image uvBottomLeft =
         Draw(DrawCommand::MakeRawImage(texture, {0, 0, 0.5f, 0.5f}, {315, 560}, {50, 50}));
-    EXPECT_TRUE(Near(AtCanvas(uvBottomLeft, 315, 560), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(uvBottomLeft, 315, 560), kBlue, 0));
     const Image uvTopRight =
         Draw(DrawCommand::MakeRawImage(texture, {0.5f, 0.5f, 0.5f, 0.5f}, {315, 560}, {50, 50}));
-    EXPECT_TRUE(Near(AtCanvas(uvTopRight, 315, 560), kGreen, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(uvTopRight, 315, 560), kGreen, 0));
 
     const Image whole = Draw(DrawCommand::MakeRawImage(texture, {0, 0, 1, 1}, {315, 560}, {100, 100}));
-    EXPECT_TRUE(Near(AtQuad(whole, 25, 75), kRed, 0));
-    EXPECT_TRUE(Near(AtQuad(whole, 75, 75), kGreen, 0));
-    EXPECT_TRUE(Near(AtQuad(whole, 25, 25), kBlue, 0));
-    EXPECT_TRUE(Near(AtQuad(whole, 75, 25), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(whole, 25, 75), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(whole, 75, 75), kGreen, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(whole, 25, 25), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(whole, 75, 25), kWhite, 0));
 }
 
 TEST_F(RenderFixture, FlipsMirrorAboutThePivot) {
     const auto sprite = Sprite::FromTexture(Pattern({{kRed, kBlue}, {kGreen, kWhite}}));
     DrawCommand image = DrawCommand::MakeImage(sprite, {315, 560}, {100, 100});
     Image frame = Draw(image);
-    EXPECT_TRUE(Near(AtQuad(frame, 25, 75), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 25, 75), kRed, 0));
     image.FlipX = true;
     frame = Draw(image);
-    EXPECT_TRUE(Near(AtQuad(frame, 25, 75), kBlue, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 25, 25), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 25, 75), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 25, 25), kWhite, 0));
     image.FlipY = true;
     frame = Draw(image);
-    EXPECT_TRUE(Near(AtQuad(frame, 25, 75), kWhite, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 25, 75), kWhite, 0));
     // Mirroring about a corner pivot moves the quad to the other side of it.
     image.FlipY = false;
     image.Pivot = {0, 0};
     frame = Draw(image);
-    EXPECT_TRUE(Near(AtCanvas(frame, 290, 640), kRed, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 230, 640), kBlue, 0));
-    EXPECT_TRUE(Near(AtCanvas(frame, 340, 640), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 290, 640), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 230, 640), kBlue, 0));
+    EXPECT_TRUE(PixelNear(AtCanvas(frame, 340, 640), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, PreserveAspectFitsTheSpriteInsideItsRectangle) {
     DrawCommand image = DrawCommand::MakeImage(SolidSprite(20, 10, kRed), {315, 560}, {100, 100});
     image.PreserveAspect = true;
     Image frame = Draw(image);
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 50), kRed, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 27), kRed, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 20), kBackground, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 80), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 50), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 27), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 20), kBackdrop, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 80), kBackdrop, 0));
     // With the pivot at the bottom the spare height stays above.
     image.Pivot = {0.5f, 0};
     image.Position = {315, 510};
     frame = Draw(image);
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 10), kRed, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 60), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 10), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 60), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, ClipRectCutsDrawing) {
@@ -498,8 +479,8 @@ TEST_F(RenderFixture, ClipRectCutsDrawing) {
     rect.Clip = true;
     rect.ClipRect = {kQuadLeft, kQuadBottom, 50, 100};
     Image frame = Draw(rect);
-    EXPECT_TRUE(Near(AtQuad(frame, 25, 50), kRed, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 75, 50), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 25, 50), kRed, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 75, 50), kBackdrop, 0));
     // A radial fill takes the renderer's path; the clip holds there too.
     DrawCommand fan = DrawCommand::MakeImage(SolidSprite(4, 4, kGreen), {315, 560}, {100, 100});
     fan.Type = ImageType::Filled;
@@ -507,8 +488,8 @@ TEST_F(RenderFixture, ClipRectCutsDrawing) {
     fan.Clip = true;
     fan.ClipRect = {kQuadLeft, kQuadBottom, 100, 50};
     frame = Draw(fan);
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 25), kGreen, 0));
-    EXPECT_TRUE(Near(AtQuad(frame, 50, 75), kBackground, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 25), kGreen, 0));
+    EXPECT_TRUE(PixelNear(AtQuad(frame, 50, 75), kBackdrop, 0));
 }
 
 TEST_F(RenderFixture, CommandsWithNothingToShowLeaveTheFrameAlone) {
@@ -624,7 +605,7 @@ TEST(Texture, OutlivesTheTargetItWasDrawnOn) {
         target->Render(list);
         Image frame;
         ASSERT_TRUE(target->ReadPixels(frame));
-        EXPECT_TRUE(Near(AtCanvas(frame, 315, 580), kGreen, 0));
+        EXPECT_TRUE(PixelNear(AtCanvas(frame, 315, 580), kGreen, 0));
     }
     list.Clear();
     texture.reset();  // its copies went with their renderers; nothing is freed twice
@@ -770,7 +751,7 @@ TEST(Window, LetterboxesTheCanvasAndMapsTheMouseBack) {
     EXPECT_EQ(window->VideoDriver(), "dummy");
     EXPECT_FALSE(window->IsAccelerated());
     window->SetBarColor(Color::FromRgba8(kGreen));
-    window->SetBackgroundColor(Color::FromRgba8(kBackground));
+    window->SetBackgroundColor(Color::FromRgba8(kBackdrop));
     DrawList list;
     list.Add(DrawCommand::MakeRect({315, 560}, {100, 100}, Color::FromRgba8(kRed)));
     window->Render(list);
@@ -781,11 +762,11 @@ TEST(Window, LetterboxesTheCanvasAndMapsTheMouseBack) {
     ASSERT_EQ(frame.Height(), 600);
     // Scale 600 / 1120: the canvas is 338 pixels wide, centred.
     EXPECT_EQ(window->Letterbox().Viewport, (RectI{56, 0, 338, 600}));
-    EXPECT_TRUE(Near(frame.At(20, 300), kGreen, 0));
-    EXPECT_TRUE(Near(frame.At(430, 300), kGreen, 0));
-    EXPECT_TRUE(Near(frame.At(100, 50), kBackground, 0));
-    EXPECT_TRUE(Near(frame.At(225, 300), kRed, 0));
-    const Vec2 centre = window->WindowToCanvas(225, 300);
+    EXPECT_TRUE(PixelNear(frame.At(20, 300), kGreen, 0));
+    EXPECT_TRUE(PixelNear(frame.At(430, 300), kGreen, 0));
+    EXPECT_TRUE(PixelNear(frame.At(100, 50), kBackdrop, 0));
+    EXPECT_TRUE(PixelNear(frame.At(225, 300), kRed, 0));
+    const Vector2 centre = window->WindowToCanvas(225, 300);
     EXPECT_NEAR(centre.X, 315, 1);
     EXPECT_NEAR(centre.Y, 560, 1);
 
@@ -829,10 +810,11 @@ TEST(Window, RendererPathMatchesTheHeadlessBlitter) {
     Image fromWindow, fromSurface;
     ASSERT_TRUE(window->ReadPixels(fromWindow));
     ASSERT_TRUE(surface->ReadPixels(fromSurface));
-    ImageCompareOptions compare;
+    PlatformTesting::ImageCompareOptions compare;
     compare.ChannelTolerance = 4;
     compare.MaxDifferentPixels = 600;  // the two rasterisers may round a slanted edge differently
     compare.DiffPath = (std::filesystem::temp_directory_path() / "kiro_window_vs_surface_diff.png").string();
-    const ImageCompareResult result = ImageCompare::Compare(fromWindow, fromSurface, compare);
+    const PlatformTesting::ImageCompareResult result =
+        PlatformTesting::ImageCompare::Compare(fromWindow, fromSurface, compare);
     EXPECT_TRUE(result.Matches) << result.Message;
 }

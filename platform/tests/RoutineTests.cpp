@@ -7,6 +7,7 @@
 
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/Routine.h"
 
 using namespace Platform;
@@ -43,7 +44,7 @@ struct FrameProbe {
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Frame().Reset();
+        ResetProcessState();
         s_phase = "update";
         _previousWriter = SetLogWriter([this](LogSeverity severity, std::string_view message) {
             if (severity == LogSeverity::Error) Errors.emplace_back(message);
@@ -52,7 +53,7 @@ protected:
     void TearDown() override {
         Runner.StopEverything();
         SetLogWriter(std::move(_previousWriter));
-        Frame().Reset();
+        ResetProcessState();
     }
 
     // One frame as the frame driver runs it: begin, update, resume, end of frame.

@@ -14,6 +14,7 @@
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/Scene.h"
 
 namespace PlatformTesting {
@@ -63,31 +64,28 @@ struct LogLine {
     std::string Message;
 };
 
-// A fresh scene installed as the active one, a reset frame clock and input, and
-// the platform log captured. Frames run at 60 per second with one fixed step each.
+// The platform's process state reset before and after each case, a fresh scene
+// installed as the active one and the platform log captured. Frames run at 60
+// per second with one fixed step each.
 class SceneTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        _previousScene = Platform::Scene::SetActive(&Scene);
+        Platform::ResetProcessState();
+        Platform::Scene::SetActive(&Scene);
         _previousWriter =
             Platform::SetLogWriter([this](Platform::LogSeverity severity, std::string_view message) {
                 Logs.push_back({severity, std::string(message)});
             });
-        Platform::Frame().Reset();
         Platform::Frame().SetFixedDeltaTime(kFrame);
-        Platform::Input::Reset();
-        Platform::FrameDriver::Process().ResetFixedAccumulator();
-        Platform::FrameDriver::Process().SetApplicationPaused(false);
         Calls().clear();
     }
 
     void TearDown() override {
         Scene.DestroyAllImmediate();
-        Platform::Scene::SetActive(_previousScene);
+        Platform::ResetProcessState();
         Platform::SetLogWriter(std::move(_previousWriter));
-        Platform::Input::Reset();
         Calls().clear();
     }
 

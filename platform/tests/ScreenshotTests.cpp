@@ -5,12 +5,15 @@
 #include <string>
 
 #include "platform/interface/DrawList.h"
-#include "platform/interface/ImageCompare.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/Screenshot.h"
 #include "platform/interface/TextCache.h"
 
 using namespace Platform;
+using PlatformTesting::ImageCompare;
+using PlatformTesting::ImageCompareOptions;
+using PlatformTesting::ImageCompareResult;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/GameServices.h"
 #include "platform/interface/PlatformLog.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/RewardedAds.h"
 #include "platform/interface/SystemServices.h"
 #include "platform/tests/NonRegularPaths.h"
@@ -27,7 +28,7 @@ namespace {
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Frame().Reset();
+        ResetProcessState();
         _previousWriter = SetLogWriter([this](LogSeverity severity, std::string_view message) {
             if (severity != LogSeverity::Info) Warnings.emplace_back(message);
         });
@@ -38,7 +39,7 @@ protected:
     void TearDown() override {
         SetLogWriter(std::move(_previousWriter));
         fs::remove_all(Dir);
-        Frame().Reset();
+        ResetProcessState();
     }
     void Step() {
         Frame().BeginFrame(1.0f / 60);

@@ -186,9 +186,9 @@ TEST(TextLayout, PreferredSizeGrowsWithTextAndFontSize) {
         EXPECT_GE(width, previous) << n;
         previous = width;
     }
-    Vec2 smaller{};
+    Vector2 smaller{};
     for (int size : {10, 14, 20, 28, 40}) {
-        const Vec2 now = TextLayout::Build(Settings(TextLanguage::English, size), text)->PreferredSize();
+        const Vector2 now = TextLayout::Build(Settings(TextLanguage::English, size), text)->PreferredSize();
         EXPECT_GT(now.X, smaller.X);
         EXPECT_GT(now.Y, smaller.Y);
         smaller = now;
@@ -309,13 +309,14 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     for (float width : {400.0f, 200.0f, 120.0f, 60.0f}) {
         const int size = TextLayout::BestFitSize(Settings(), text, {width, 60}, 8, 60);
         EXPECT_LE(size, previous);
-        const Vec2 fitted = TextLayout::Build(Settings(TextLanguage::English, size), text)->PreferredSize();
+        const Vector2 fitted =
+            TextLayout::Build(Settings(TextLanguage::English, size), text)->PreferredSize();
         if (size > 8) {
             EXPECT_LE(fitted.X, width);
             EXPECT_LE(fitted.Y, 60);
         }
         if (size < 60) {
-            const Vec2 larger =
+            const Vector2 larger =
                 TextLayout::Build(Settings(TextLanguage::English, size + 1), text)->PreferredSize();
             EXPECT_TRUE(larger.X > width || larger.Y > 60) << size;
         }
@@ -328,7 +329,7 @@ TEST(TextLayout, WithoutAFontEverythingIsEmpty) {
     TextSettings none;
     auto layout = TextLayout::Build(none, "text");
     EXPECT_TRUE(layout->Lines().empty());
-    EXPECT_EQ(layout->PreferredSize(), (Vec2{0, 0}));
+    EXPECT_EQ(layout->PreferredSize(), (Vector2{0, 0}));
     layout->Rasterize();
 }
 

@@ -18,11 +18,9 @@
 #include "platform/tests/WidgetFixture.h"
 
 using namespace Platform;
-using PlatformTesting::Near;
+using namespace PlatformTesting;
 
 namespace {
-
-constexpr Rgba8 kWhite{255, 255, 255, 255};
 
 class UIPointerTest : public PlatformTesting::WidgetTest {
 protected:
@@ -132,15 +130,15 @@ TEST_F(UIPointerTest, ButtonsThatMayNotBeUsedReportNothing) {
 
 TEST_F(UIPointerTest, ButtonsTintTheirGraphicWhilePressedAndWhenDisabled) {
     UIButton* button = MakeButton("Tinted", {100, 100});
-    EXPECT_TRUE(Near(At(Frame(), 100, 100), kWhite));
+    EXPECT_TRUE(PixelNear(At(Frame(), 100, 100), kWhite));
     PointerDown({100, 100});
     EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Pressed);
-    EXPECT_TRUE(Near(At(Frame(), 100, 100), {200, 200, 200, 255}));
+    EXPECT_TRUE(PixelNear(At(Frame(), 100, 100), {200, 200, 200, 255}));
     PointerUp({100, 100});
-    EXPECT_TRUE(Near(At(Frame(), 100, 100), kWhite));
+    EXPECT_TRUE(PixelNear(At(Frame(), 100, 100), kWhite));
     // Disabled: 0.78 grey at half alpha over the backdrop.
     button->SetInteractable(false);
-    EXPECT_TRUE(Near(At(Frame(), 100, 100), {105, 110, 115, 255}, 3));
+    EXPECT_TRUE(PixelNear(At(Frame(), 100, 100), {105, 110, 115, 255}, 3));
     // A group that forbids interaction shows the same, from the next late update.
     button->SetInteractable(true);
     button->Owner().AddComponent<UICanvasGroup>()->SetInteractable(false);
@@ -156,7 +154,7 @@ TEST_F(UIPointerTest, AButtonFindsItsGraphicAddedAfterIt) {
     Step();
     PointerDown({100, 100});
     EXPECT_EQ(button->TargetGraphic(), object->GetComponent<UIImage>());
-    EXPECT_TRUE(Near(At(Frame(), 100, 100), {200, 200, 200, 255}));
+    EXPECT_TRUE(PixelNear(At(Frame(), 100, 100), {200, 200, 200, 255}));
     PointerUp({100, 100});
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/UIGradient.h"
 #include "platform/interface/UILayout.h"
 #include "platform/interface/UIText.h"
@@ -195,7 +196,7 @@ TEST_F(UITextTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_LT(small->LaidOutSize(), large->LaidOutSize());
     EXPECT_GE(small->LaidOutSize(), 8);
     EXPECT_LE(large->LaidOutSize(), 80);
-    const Vec2 fitted = small->Layout()->PreferredSize();
+    const Vector2 fitted = small->Layout()->PreferredSize();
     EXPECT_LE(fitted.X, 150);
     EXPECT_LE(fitted.Y, 40);
 }

@@ -5,57 +5,35 @@
 #include <memory>
 #include <string>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/Image.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/LanguageFonts.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/RenderSurface.h"
 #include "platform/interface/SceneRenderer.h"
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIEventSystem.h"
 #include "platform/interface/UIImage.h"
 #include "platform/interface/WidgetSupport.h"
+#include "platform/testing/ImageCompare.h"
 #include "platform/tests/SceneFixture.h"
 
 namespace PlatformTesting {
 
-inline constexpr Platform::Rgba8 kBackdrop{10, 20, 30, 255};
-
-inline ::testing::AssertionResult Near(Platform::Rgba8 actual, Platform::Rgba8 expected, int tolerance = 2) {
-    const int d[4] = {actual.R - expected.R, actual.G - expected.G, actual.B - expected.B,
-                      actual.A - expected.A};
-    for (int v : d) {
-        if (v > tolerance || v < -tolerance) {
-            return ::testing::AssertionFailure()
-                   << "got (" << int(actual.R) << ", " << int(actual.G) << ", " << int(actual.B) << ", "
-                   << int(actual.A) << "), expected (" << int(expected.R) << ", " << int(expected.G) << ", "
-                   << int(expected.B) << ", " << int(expected.A) << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // A scene test with the widgets installed, a headless 630 x 1120 target the
-// scene renderer draws every frame into, and the pointer state reset.
+// scene renderer draws every frame into.
 class WidgetTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Platform::InstallWidgets();
-        Platform::UIEventSystem::Process().Reset();
-        Platform::LanguageFonts::Reset();
+        Platform::InstallPlatform();
         std::string error;
         Surface = Platform::RenderSurface::Create(Platform::DesignCanvasWidth, Platform::DesignCanvasHeight,
                                                   &error);
         ASSERT_TRUE(Surface) << error;
         Surface->SetBackgroundColor(Platform::Color::FromRgba8(kBackdrop));
         Platform::SceneRenderer::Process().SetTarget(Surface.get());
-    }
-
-    void TearDown() override {
-        Platform::SceneRenderer::Process().SetTarget(nullptr);
-        SceneTest::TearDown();
-        Platform::UIEventSystem::Process().Reset();
-        Platform::LanguageFonts::Reset();
     }
 
     // A root canvas covering the design canvas; its children placed by Box are in canvas units.

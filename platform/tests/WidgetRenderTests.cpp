@@ -17,17 +17,9 @@
 #include "platform/tests/WidgetFixture.h"
 
 using namespace Platform;
-using PlatformTesting::kBackdrop;
-using PlatformTesting::Near;
+using namespace PlatformTesting;
 
 namespace {
-
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
-constexpr Rgba8 kWhite{255, 255, 255, 255};
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-constexpr Rgba8 kYellow{255, 255, 0, 255};
 
 // A texture painted pixel by pixel; rows count from the top, as in an image file.
 std::shared_ptr<Texture> Painted(int width, int height, const std::function<Rgba8(int x, int y)>& paint) {
@@ -60,18 +52,18 @@ TEST_F(WidgetRenderTest, AnImageFillsItsRectangleWhereverItsParentsPutIt) {
     kept->SetPreserveAspect(true);
 
     const Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 355, 220), kBlue));
-    EXPECT_TRUE(Near(At(frame, 400, 235), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 400, 165), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 100, 200), kRed));
-    EXPECT_TRUE(Near(At(frame, 62, 172), kRed));
-    EXPECT_TRUE(Near(At(frame, 145, 200), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 100, 235), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 355, 220), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 235), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 165), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 200), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 62, 172), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 145, 200), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 235), kBackdrop));
     // 40 x 10 scaled to 80 x 20 and turned upright: 20 wide, 80 tall around (400, 700).
-    EXPECT_TRUE(Near(At(frame, 400, 735), kGreen));
-    EXPECT_TRUE(Near(At(frame, 400, 665), kGreen));
-    EXPECT_TRUE(Near(At(frame, 430, 700), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 400, 750), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 735), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 665), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 430, 700), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 750), kBackdrop));
 }
 
 TEST_F(WidgetRenderTest, SlicedImagesKeepTheirCornersAndStretchTheRest) {
@@ -97,17 +89,17 @@ TEST_F(WidgetRenderTest, SlicedImagesKeepTheirCornersAndStretchTheRest) {
 
     const Image frame = Frame();
     // Left 50..250, bottom 250..350 for the first.
-    EXPECT_TRUE(Near(At(frame, 55, 255), kRed));
-    EXPECT_TRUE(Near(At(frame, 245, 345), kRed));
-    EXPECT_TRUE(Near(At(frame, 150, 255), kGreen));  // bottom edge, stretched
-    EXPECT_TRUE(Near(At(frame, 55, 300), kGreen));   // left edge
-    EXPECT_TRUE(Near(At(frame, 150, 300), kBlue));
-    EXPECT_TRUE(Near(At(frame, 62, 300), kBlue));  // 12 units in: past the 10-unit border
-    EXPECT_TRUE(Near(At(frame, 450, 300), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 355, 345), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 55, 255), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 245, 345), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 150, 255), kGreen));  // bottom edge, stretched
+    EXPECT_TRUE(PixelNear(At(frame, 55, 300), kGreen));   // left edge
+    EXPECT_TRUE(PixelNear(At(frame, 150, 300), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 62, 300), kBlue));  // 12 units in: past the 10-unit border
+    EXPECT_TRUE(PixelNear(At(frame, 450, 300), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 355, 345), kRed));
     // Half-size borders: 5 units of red at the corner, blue from 7 units in.
-    EXPECT_TRUE(Near(At(frame, 52, 552), kRed));
-    EXPECT_TRUE(Near(At(frame, 57, 600), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 52, 552), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 57, 600), kBlue));
 }
 
 TEST_F(WidgetRenderTest, FilledImagesShowTheirAmount) {
@@ -141,8 +133,8 @@ TEST_F(WidgetRenderTest, FilledImagesShowTheirAmount) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         const Vector2 inside = corners[i] + cases[i].Inside, outside = corners[i] + cases[i].Outside;
-        EXPECT_TRUE(Near(At(frame, inside.X, inside.Y), kYellow));
-        EXPECT_TRUE(Near(At(frame, outside.X, outside.Y), kBackdrop));
+        EXPECT_TRUE(PixelNear(At(frame, inside.X, inside.Y), kYellow));
+        EXPECT_TRUE(PixelNear(At(frame, outside.X, outside.Y), kBackdrop));
     }
 }
 
@@ -182,18 +174,18 @@ TEST_F(WidgetRenderTest, CanvasesAndRenderersDrawBySortingOrderThenHierarchy) {
     Panel(back, "UnderSprite", {250, 300}, {60, 60}, kGreen);
 
     const Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 100, 100), kRed));
-    EXPECT_TRUE(Near(At(frame, 250, 100), kYellow));
-    EXPECT_TRUE(Near(At(frame, 400, 100), kWhite));
-    EXPECT_TRUE(Near(At(frame, 550, 100), kBlue));
-    EXPECT_TRUE(Near(At(frame, 100, 300), kRed));    // front canvas over the sprite
-    EXPECT_TRUE(Near(At(frame, 112, 300), kWhite));  // the sprite around it
-    EXPECT_TRUE(Near(At(frame, 250, 300), kWhite));  // the sprite over the back canvas
-    EXPECT_TRUE(Near(At(frame, 250, 325), kGreen));  // beyond the sprite's 40 units
+    EXPECT_TRUE(PixelNear(At(frame, 100, 100), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 250, 100), kYellow));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 100), kWhite));
+    EXPECT_TRUE(PixelNear(At(frame, 550, 100), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 300), kRed));    // front canvas over the sprite
+    EXPECT_TRUE(PixelNear(At(frame, 112, 300), kWhite));  // the sprite around it
+    EXPECT_TRUE(PixelNear(At(frame, 250, 300), kWhite));  // the sprite over the back canvas
+    EXPECT_TRUE(PixelNear(At(frame, 250, 325), kGreen));  // beyond the sprite's 40 units
 
     // Orders are read every frame.
     back->SetSortingOrder(10);
-    EXPECT_TRUE(Near(At(Frame(), 100, 100), kGreen));
+    EXPECT_TRUE(PixelNear(At(Frame(), 100, 100), kGreen));
 }
 
 TEST_F(WidgetRenderTest, WhatIsNotActiveEnabledAndUnderACanvasDrawsNothing) {
@@ -211,8 +203,9 @@ TEST_F(WidgetRenderTest, WhatIsNotActiveEnabledAndUnderACanvasDrawsNothing) {
 
     const Image frame = Frame();
     EXPECT_EQ(SceneRenderer::Process().LastDrawList().Size(), 1u);
-    EXPECT_TRUE(Near(At(frame, 100, 100), kRed));
-    for (float x : {200.0f, 300.0f, 400.0f, 500.0f}) EXPECT_TRUE(Near(At(frame, x, 100), kBackdrop)) << x;
+    EXPECT_TRUE(PixelNear(At(frame, 100, 100), kRed));
+    for (float x : {200.0f, 300.0f, 400.0f, 500.0f})
+        EXPECT_TRUE(PixelNear(At(frame, x, 100), kBackdrop)) << x;
 }
 
 TEST_F(WidgetRenderTest, CanvasGroupsFadeTheirSubtreeAndMasksCutIt) {
@@ -234,12 +227,12 @@ TEST_F(WidgetRenderTest, CanvasGroupsFadeTheirSubtreeAndMasksCutIt) {
                      static_cast<uint8_t>(20 + (255 - 20) * a + 0.5f),
                      static_cast<uint8_t>(30 + (255 - 30) * a + 0.5f), 255};
     };
-    EXPECT_TRUE(Near(At(frame, 100, 100), mix(0.5f), 3));
-    EXPECT_TRUE(Near(At(frame, 200, 100), mix(0.25f), 3));
-    EXPECT_TRUE(Near(At(frame, 400, 400), kGreen));
-    EXPECT_TRUE(Near(At(frame, 445, 400), kGreen));
-    EXPECT_TRUE(Near(At(frame, 460, 400), kBackdrop));  // cut at the viewport's right edge (450)
-    EXPECT_TRUE(Near(At(frame, 340, 400), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 100), mix(0.5f), 3));
+    EXPECT_TRUE(PixelNear(At(frame, 200, 100), mix(0.25f), 3));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 400), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 445, 400), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 460, 400), kBackdrop));  // cut at the viewport's right edge (450)
+    EXPECT_TRUE(PixelNear(At(frame, 340, 400), kBackdrop));
 }
 
 TEST_F(WidgetRenderTest, TheCameraFramesCameraCanvasesAndRenderersButNotOverlays) {
@@ -256,23 +249,23 @@ TEST_F(WidgetRenderTest, TheCameraFramesCameraCanvasesAndRenderersButNotOverlays
     camera->SetBackgroundColor(Color::FromRgba8(kBlack));
 
     Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 315, 560), kRed));
-    EXPECT_TRUE(Near(At(frame, 30, 30), kBlue));
-    EXPECT_TRUE(Near(At(frame, 200, 200), kBlack));  // the camera's background
+    EXPECT_TRUE(PixelNear(At(frame, 315, 560), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 30, 30), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 200, 200), kBlack));  // the camera's background
 
     // Zoomed out twice: the centre panel is half as large.
     camera->SetOrthographicSize(1120);
     frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 315 + 20, 560), kRed));
-    EXPECT_TRUE(Near(At(frame, 315 + 30, 560), kBlack));
-    EXPECT_TRUE(Near(At(frame, 30, 30), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 315 + 20, 560), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 315 + 30, 560), kBlack));
+    EXPECT_TRUE(PixelNear(At(frame, 30, 30), kBlue));
 
     // Looking at the parking place: the parked screen is there, the overlay stays.
     camera->SetOrthographicSize(560);
     camera->Transform().SetAnchoredPosition({2315, 560});
     frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 315, 560), kGreen));
-    EXPECT_TRUE(Near(At(frame, 30, 30), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 315, 560), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 30, 30), kBlue));
 }
 
 TEST_F(WidgetRenderTest, RenderersDrawInWorldUnitsThroughTheCamera) {
@@ -295,13 +288,13 @@ TEST_F(WidgetRenderTest, RenderersDrawInWorldUnitsThroughTheCamera) {
 
     const Image frame = Frame();
     // The sprite: 20 world units = 40 canvas units around (115, 560).
-    EXPECT_TRUE(Near(At(frame, 115 - 18, 560), kRed));
-    EXPECT_TRUE(Near(At(frame, 115 + 25, 560), kBlack));
+    EXPECT_TRUE(PixelNear(At(frame, 115 - 18, 560), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 115 + 25, 560), kBlack));
     // The tile: 100 x 80 canvas units around (515, 560).
-    EXPECT_TRUE(Near(At(frame, 515, 560 + 30), kRed));
-    EXPECT_TRUE(Near(At(frame, 515, 560 - 30), kGreen));
-    EXPECT_TRUE(Near(At(frame, 515 + 45, 560 - 30), kGreen));
-    EXPECT_TRUE(Near(At(frame, 515, 560 + 45), kBlack));
+    EXPECT_TRUE(PixelNear(At(frame, 515, 560 + 30), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 515, 560 - 30), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 515 + 45, 560 - 30), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 515, 560 + 45), kBlack));
 }
 
 TEST_F(WidgetRenderTest, RawImagesShowThePartTheirUvRectPicks) {
@@ -313,10 +306,10 @@ TEST_F(WidgetRenderTest, RawImagesShowThePartTheirUvRectPicks) {
     right->SetTexture(texture);
     right->SetUvRect({0.5f, 0, 0.5f, 1});
     const Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 60, 100), kRed));
-    EXPECT_TRUE(Near(At(frame, 140, 100), kGreen));
-    EXPECT_TRUE(Near(At(frame, 260, 100), kGreen));
-    EXPECT_TRUE(Near(At(frame, 340, 100), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 60, 100), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 140, 100), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 260, 100), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 340, 100), kGreen));
 }
 
 TEST_F(WidgetRenderTest, GradientsColourTheCornersOfImages) {
@@ -330,18 +323,18 @@ TEST_F(WidgetRenderTest, GradientsColourTheCornersOfImages) {
     across->SetDirection(UIGradient::Direction::Horizontal);  // Multiply: black to white over yellow
 
     Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 100, 201), kRed, 6));
-    EXPECT_TRUE(Near(At(frame, 100, 398), kBlue, 6));
-    EXPECT_TRUE(Near(At(frame, 100, 300), {128, 0, 127, 255}, 3));
-    EXPECT_TRUE(Near(At(frame, 301, 300), kBlack, 6));
-    EXPECT_TRUE(Near(At(frame, 498, 300), {255, 255, 0, 255}, 6));
-    EXPECT_TRUE(Near(At(frame, 400, 300), {128, 128, 0, 255}, 3));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 201), kRed, 6));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 398), kBlue, 6));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 300), {128, 0, 127, 255}, 3));
+    EXPECT_TRUE(PixelNear(At(frame, 301, 300), kBlack, 6));
+    EXPECT_TRUE(PixelNear(At(frame, 498, 300), {255, 255, 0, 255}, 6));
+    EXPECT_TRUE(PixelNear(At(frame, 400, 300), {128, 128, 0, 255}, 3));
 
     // Switching the effect off rebuilds the mesh in the image's own colour.
     up->SetEnabled(false);
     frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 100, 201), kWhite));
-    EXPECT_TRUE(Near(At(frame, 100, 398), kWhite));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 201), kWhite));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 398), kWhite));
 }
 
 TEST_F(WidgetRenderTest, ShadowsAndOutlinesDrawCopiesBehindTheGraphic) {
@@ -362,14 +355,14 @@ TEST_F(WidgetRenderTest, ShadowsAndOutlinesDrawCopiesBehindTheGraphic) {
     outline->SetEffectDistance({5, 5});
 
     const Image frame = Frame();
-    EXPECT_TRUE(Near(At(frame, 100, 100), kWhite));
-    EXPECT_TRUE(Near(At(frame, 125, 85), kRed));
-    EXPECT_TRUE(Near(At(frame, 75, 115), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 325, 125), kRed));
-    EXPECT_TRUE(Near(At(frame, 325, 75), kBackdrop));
-    EXPECT_TRUE(Near(At(frame, 500, 100), kWhite));
+    EXPECT_TRUE(PixelNear(At(frame, 100, 100), kWhite));
+    EXPECT_TRUE(PixelNear(At(frame, 125, 85), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 75, 115), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 325, 125), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 325, 75), kBackdrop));
+    EXPECT_TRUE(PixelNear(At(frame, 500, 100), kWhite));
     for (Vector2 p : {Vector2{477, 100}, Vector2{523, 100}, Vector2{500, 123}, Vector2{500, 77}}) {
-        EXPECT_TRUE(Near(At(frame, p.X, p.Y), kBlue)) << p.X << ", " << p.Y;
+        EXPECT_TRUE(PixelNear(At(frame, p.X, p.Y), kBlue)) << p.X << ", " << p.Y;
     }
     EXPECT_EQ(SceneRenderer::Process().LastDrawList().Size(), 3u + 2u + 4u);
 }

@@ -30,24 +30,15 @@
 #include "platform/tests/WidgetFixture.h"
 
 using namespace Platform;
-using PlatformTesting::Near;
+using namespace PlatformTesting;
 
 namespace {
-
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
 
 class WidgetPackTest : public PlatformTesting::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        _previousRoot = ResourceLoader::Process().Root();
         ResourceLoader::Process().SetRoot(Folder.Path());
-    }
-    void TearDown() override {
-        ResourceLoader::Process().SetRoot(_previousRoot);
-        WidgetTest::TearDown();
     }
 
     // A PNG of one colour with a 4-pixel frame of another, at a resource path.
@@ -70,9 +61,6 @@ protected:
     std::vector<std::string> Errors() const { return SceneTest::Errors(); }
 
     PlatformTesting::TempFolder Folder;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(WidgetPackTest, AScreenAuthoredAsATemplateDrawsAndTakesInput) {
@@ -135,9 +123,9 @@ TEST_F(WidgetPackTest, AScreenAuthoredAsATemplateDrawsAndTakesInput) {
     const Image frame = Frame();
     EXPECT_FLOAT_EQ(screen->FindChild("Volume/Fill")->Transform().AnchorMax().X, 0.5f);
     // The sliced panel: its 4-pixel red frame kept, blue stretched inside.
-    EXPECT_TRUE(Near(At(frame, 52, 150), kRed));
-    EXPECT_TRUE(Near(At(frame, 150, 150), kBlue));
-    EXPECT_TRUE(Near(At(frame, 450, 150), kGreen));
+    EXPECT_TRUE(PixelNear(At(frame, 52, 150), kRed));
+    EXPECT_TRUE(PixelNear(At(frame, 150, 150), kBlue));
+    EXPECT_TRUE(PixelNear(At(frame, 450, 150), kGreen));
     Tap({450, 150});
     EXPECT_EQ(clicks, 1);
     PointerDown({230, 400});
@@ -185,7 +173,7 @@ TEST_F(WidgetPackTest, SpriteFilesNameARegionOfATexture) {
     auto coin = loader.Load<SpriteResource>("R/Sheets/Coin");
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->Value->Rect, (RectI{32, 0, 32, 16}));
-    EXPECT_EQ(coin->Value->Pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(coin->Value->Pivot, (Vector2{0.5f, 0}));
     EXPECT_EQ(coin->Value->Border, (SpriteBorder{1, 2, 3, 4}));
     EXPECT_EQ(coin->Value->PixelsPerUnit, 2);
     EXPECT_EQ(coin->Value->Name, "R/Sheets/Coin");
@@ -232,10 +220,10 @@ TEST_F(WidgetPackTest, MaterialsGiveMeshRenderersTheirTextureAndColour) {
     renderer->Transform().SetAnchoredPosition({315, 560});
     renderer->GetMaterial().Tint = Color::White();
     const Image first = Frame();
-    EXPECT_TRUE(Near(At(first, 315, 560), kGreen));
+    EXPECT_TRUE(PixelNear(At(first, 315, 560), kGreen));
     auto next = ResourceLoader::Process().Load<TextureResource>("R/Fx/Frame_001");
     renderer->SetMainTexture(next->Value);
-    EXPECT_TRUE(Near(At(Frame(), 315, 560), kBlue));
+    EXPECT_TRUE(PixelNear(At(Frame(), 315, 560), kBlue));
     EXPECT_EQ(material->MainTexture->PixelAt(0, 0), kGreen);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Ref.h"
 #include "platform/interface/Scene.h"

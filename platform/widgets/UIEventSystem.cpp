@@ -79,15 +79,15 @@ UIGraphic* UIEventSystem::Raycast(Vector2 canvasPoint) {
 UIGraphic* UIEventSystem::Raycast(const Scene& scene, Vector2 canvasPoint) {
     const OrthographicCamera camera = SceneCamera::MainFraming(scene);
     _walk.Collect(scene, camera);
-    const Vec2 world = camera.CanvasToWorld({canvasPoint.X, canvasPoint.Y});
+    const Vector2 world = camera.CanvasToWorld(canvasPoint);
     const auto& items = _walk.Items();
     const auto& order = _walk.DrawOrder();
     for (size_t i = order.size(); i-- > 0;) {
         const UIWalk::Item& item = items[order[i]];
         UIGraphic* graphic = item.Graphic;
         if (!graphic || !item.BlocksRaycasts || !graphic->RaycastTarget()) continue;
-        if (item.Clip && !UIGeometry::Contains(item.ClipRect, {canvasPoint.X, canvasPoint.Y})) continue;
-        const Vector2 point = item.World ? Vector2{world.X, world.Y} : canvasPoint;
+        if (item.Clip && !item.ClipRect.Contains(canvasPoint)) continue;
+        const Vector2 point = item.World ? world : canvasPoint;
         if (graphic->HitTest(point)) return graphic;
     }
     return nullptr;

@@ -51,14 +51,12 @@ OrthographicCamera UIGeometry::CameraFor(const GameObject& object) {
 
 Vector2 UIGeometry::CanvasToSpace(const GameObject& object, Vector2 canvasPoint) {
     if (!IsWorldSpace(object)) return canvasPoint;
-    const Vec2 world = CameraFor(object).CanvasToWorld({canvasPoint.X, canvasPoint.Y});
-    return {world.X, world.Y};
+    return CameraFor(object).CanvasToWorld(canvasPoint);
 }
 
 Vector2 UIGeometry::SpaceToCanvas(const GameObject& object, Vector2 point) {
     if (!IsWorldSpace(object)) return point;
-    const Vec2 canvas = CameraFor(object).WorldToCanvas({point.X, point.Y});
-    return {canvas.X, canvas.Y};
+    return CameraFor(object).WorldToCanvas(point);
 }
 
 bool UIGeometry::CanvasPointToLocal(const RectTransform& rect, Vector2 canvasPoint, Vector2& local) {
@@ -76,12 +74,12 @@ bool UIGeometry::RectContainsCanvasPoint(const RectTransform& rect, Vector2 canv
     return CanvasPointToLocal(rect, canvasPoint, local) && rect.GetRect().Contains(local);
 }
 
-RectF UIGeometry::CanvasBounds(const RectTransform& rect, bool worldSpace, const OrthographicCamera& camera) {
+Rect UIGeometry::CanvasBounds(const RectTransform& rect, bool worldSpace, const OrthographicCamera& camera) {
     Vector3 corners[4];
     rect.GetWorldCorners(corners);
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
-        Vec2 p{corners[i].X, corners[i].Y};
+        Vector2 p{corners[i].X, corners[i].Y};
         if (worldSpace) p = camera.WorldToCanvas(p);
         if (i == 0 || p.X < minX) minX = p.X;
         if (i == 0 || p.Y < minY) minY = p.Y;
@@ -91,7 +89,7 @@ RectF UIGeometry::CanvasBounds(const RectTransform& rect, bool worldSpace, const
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-RectF UIGeometry::Intersect(const RectF& a, const RectF& b) {
+Rect UIGeometry::Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.X, b.X);
     const float y0 = std::max(a.Y, b.Y);
     const float x1 = std::min(a.X + a.Width, b.X + b.Width);

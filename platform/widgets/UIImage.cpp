@@ -37,8 +37,7 @@ void UIImage::SetFillAmount(float amount) {
 Vector2 UIImage::NativeSize() const {
     const auto& sprite = ActiveSprite();
     if (!sprite) return {0, 0};
-    const Vec2 pixels = sprite->PixelSize();
-    return Vector2{pixels.X, pixels.Y} / sprite->PixelsPerUnit;
+    return sprite->PixelSize() / sprite->PixelsPerUnit;
 }
 
 void UIImage::SetNativeSize() {

@@ -152,7 +152,7 @@ Rect UIText::MeshRect() const {
     const Rect rect = GetRect();
     if (!_layout || _layout->Lines().empty()) return rect;
     // Where the render pass puts the block: the gradient spans the text, not its box.
-    const Vec2 block = _layout->PreferredSize();
+    const Vector2 block = _layout->PreferredSize();
     const int column = static_cast<int>(_alignment) % 3;
     const int row = static_cast<int>(_alignment) / 3;
     const float top = row == 0 ? rect.Height : row == 1 ? (rect.Height + block.Y) * 0.5f : block.Y;

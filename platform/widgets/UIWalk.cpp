@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Renderer2D.h"
 #include "platform/interface/Scene.h"
@@ -108,7 +109,7 @@ void UIWalk::Visit(GameObject& object, State state) {
         }
     }
     if (mask && state.Batch >= 0) {
-        const RectF area = UIGeometry::CanvasBounds(object.Transform(), state.World, _camera);
+        const Rect area = UIGeometry::CanvasBounds(object.Transform(), state.World, _camera);
         state.ClipRect = state.Clip ? UIGeometry::Intersect(state.ClipRect, area) : area;
         state.Clip = true;
     }

@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "platform/interface/AudioClipResource.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/Template.h"
 #include "platform/tests/TempFolder.h"
@@ -21,7 +23,6 @@
 #include "resources/generated/BuiltInSamples.h"
 #include "resources/generated/CatalogueTableProbes.h"
 #include "resources/generated/Effect_MiniGame.h"
-#include "platform/interface/AudioClipResource.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/PuzzleSounds.h"
 #include "resources/generated/RInterface.h"
@@ -31,6 +32,7 @@
 #include "resources/interface/AfterAssetBundleLoadComplete.h"
 #include "resources/interface/DoAfterAssetBundleLoadComplete.h"
 #include "resources/interface/RInit.h"
+#include "resources/interface/ResourcesAssemblies.h"
 #include "resources/interface/SpriteEffect.h"
 
 namespace {
@@ -80,7 +82,7 @@ protected:
         ResourceKind::Font,     ResourceKind::Material, ResourceKind::AnimationClip};
 
     void SetUp() override {
-        Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
+        R::RegisterResourcesAssemblies(KiroSystem::AssemblyRegistry::Process());
         ResourceLoader& loader = ResourceLoader::Process();
         loader.SetRoot(_folder.Path());
         for (ResourceKind kind : kKinds) {
@@ -105,7 +107,7 @@ protected:
     void TearDown() override {
         ResourceLoader& loader = ResourceLoader::Process();
         for (ResourceKind kind : kKinds) loader.SetReader(kind, nullptr);
-        loader.SetRoot({});
+        Platform::ResetProcessState();
     }
 
     void Pack(const std::string& path, ResourceKind kind, const std::string& content = "data") {

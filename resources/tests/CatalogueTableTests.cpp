@@ -21,6 +21,7 @@
 #include "resources/generated/RPassive.h"
 #include "resources/generated/ViewGroup_MiniGame.h"
 #include "resources/generated/ViewGroup_Puzzle.h"
+#include "resources/interface/ResourcesAssemblies.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using K::R::MiniGameSounds::SFX;
 class CatalogueTableTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
+        R::RegisterResourcesAssemblies(KiroSystem::AssemblyRegistry::Process());
         s_Probes = new std::vector<Testing::TableProbe>(Testing::CatalogueTableProbes());
     }
     static void TearDownTestSuite() {

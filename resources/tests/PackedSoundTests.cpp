@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/interface/AudioClipResource.h"
+#include "platform/interface/ProcessState.h"
 #include "platform/interface/ResourceLoader.h"
 #include "resources/generated/MiniGameSounds.h"
 #include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
 
 using namespace Kiro;
 using K::R::MiniGameSounds::BGM;
 using K::R::MiniGameSounds::SFX;
 
 TEST(PackedSounds, TheLoadersGiveTheClipsOfThePack) {
-    Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
+    R::RegisterResourcesAssemblies(KiroSystem::AssemblyRegistry::Process());
     Platform::ResourceLoader& loader = Platform::ResourceLoader::Process();
     loader.SetRoot(KIRO_PACK_ROOT);
     Platform::InstallAudioClipReader(loader);
@@ -29,5 +31,5 @@ TEST(PackedSounds, TheLoadersGiveTheClipsOfThePack) {
         EXPECT_GT(sound->Clip()->Length(), 0.0f);
     }
     loader.SetReader(Platform::ResourceKind::AudioClip, nullptr);
-    loader.SetRoot({});
+    Platform::ResetProcessState();
 }

@@ -13,6 +13,7 @@
 
 #include "resources/generated/CatalogueTableProbes.h"
 #include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::vector<std::string> Split(const std::string& s, char separator) {
 }
 
 TEST(UsedRows, EveryLineIsARowOfTheCatalogueOfItsKind) {
-    Generated::RegisterRPassive(KiroSystem::AssemblyRegistry::Process());
+    R::RegisterResourcesAssemblies(KiroSystem::AssemblyRegistry::Process());
     std::vector<Testing::TableProbe> probes = Testing::CatalogueTableProbes();
     auto table = [&](const std::string& name) -> const Testing::TableProbe* {
         for (const Testing::TableProbe& p : probes)

@@ -15,7 +15,7 @@
 #include "screens/generated/GameTutorialElements.h"
 #include "screens/generated/PausePopupElements.h"
 #include "screens/generated/ScreenElementProbes.h"
-#include "screens/generated/ViewPassiveElements.h"
+#include "screens/interface/ScreensAssemblies.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using namespace Kiro::K::View;
 
 class ElementTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { Generated::RegisterViewPassiveElements(KiroSystem::AssemblyRegistry::Process()); }
+    void SetUp() override { Screens::RegisterScreensAssemblies(KiroSystem::AssemblyRegistry::Process()); }
 };
 
 int32_t Hash(const char* name) {
