@@ -11,22 +11,21 @@
 #include "app/interface/AppAssemblies.h"
 #include "base/interface/AssemblyRegistry.h"
 #include "bench/AllocationCounter.h"
-#include "platform/interface/AnimationSupport.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/GameObject.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/ResourceRoot.h"
 #include "platform/interface/Scene.h"
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIText.h"
-#include "platform/interface/WidgetSupport.h"
-#include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
+#include "view/interface/ProcessState.h"
 #include "view/interface/UILabelControl.h"
 #include "view/interface/UIPanelControl.h"
 #include "view/interface/ViewAssemblies.h"
 #include "view/interface/ViewSpriteEffect.h"
 #include "view/interface/ViewSpriteEffect_Custom.h"
-#include "view/interface/ViewWidgets.h"
 
 namespace {
 
@@ -42,20 +41,18 @@ public:
     ViewBenchScene()
         : _previousScene(Platform::Scene::SetActive(&_scene)),
           _previousRoot(Platform::ResourceLoader::Process().Root()) {
-        Platform::InstallWidgets();
-        Platform::InstallAnimation();
+        Platform::InstallPlatform();
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
         App::RegisterAppAssemblies(registry);
-        Generated::RegisterRPassive(registry);
+        R::RegisterResourcesAssemblies(registry);
         View::RegisterViewAssemblies(registry);
-        View::RegisterViewWidgetAssemblies(registry);
         Platform::ResourceLoader::Process().SetRoot(Platform::ResolveResourceRoot());
     }
     ~ViewBenchScene() {
         _scene.DestroyAllImmediate();
         Platform::Scene::SetActive(_previousScene);
         Platform::ResourceLoader::Process().SetRoot(_previousRoot);
-        View::ResetViewWidgetState();
+        View::ResetProcessState();
     }
     ViewBenchScene(const ViewBenchScene&) = delete;
     ViewBenchScene& operator=(const ViewBenchScene&) = delete;

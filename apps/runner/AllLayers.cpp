@@ -8,6 +8,7 @@
 #include "app/interface/ProcessState.h"
 #include "base/interface/ProcessState.h"
 #include "platform/interface/ProcessState.h"
+#include "view/interface/ProcessState.h"
 
 namespace Brewvale {
 

@@ -1,8 +1,8 @@
 #include "apps/runner/StartGame.h"
 
 #include "app/interface/AppInit.h"
-#include "apps/runner/DemoScene.h"
 #include "apps/runner/AllLayers.h"
+#include "apps/runner/DemoScene.h"
 #include "apps/runner/VisibleDemo.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/SceneCamera.h"
@@ -15,8 +15,9 @@ void StartGame() {
     // The first step of the game's start-up: the app layer, from the preference and
     // the locale of the environment.
     Kiro::SS::Inner::Init::AppInit::Init();
-    // Then the view layer, which frames the scene's camera on the design canvas.
-    Platform::GameObject::Create("Main Camera")->AddComponent<Platform::SceneCamera>();
+    // The scene's main camera, which the view layer frames on the design canvas.
+    if (Platform::SceneCamera::Main() == nullptr)
+        Platform::GameObject::Create("Main Camera")->AddComponent<Platform::SceneCamera>();
     Kiro::SS::Inner::Init::ViewInit::Init();
     Platform::GameObject* canvas = BuildDemoScene();
     AddVisibleDemo(*canvas);

@@ -97,7 +97,7 @@ TEST(HeadlessRun, ScriptedInputTakesTheRealPath) {
 }
 
 // A click on the demo's button shows the framework's touch effect where the
-// pointer went down: its gold centre is drawn over the green button there.
+// pointer went down: its white centre is drawn over the green button there.
 TEST(HeadlessRun, TheButtonShowsTheTouchEffectWhereItWasTapped) {
     std::string script = WriteScript("effect.txt", "3 tap 220 330\n");
     const std::filesystem::path shot =
@@ -112,8 +112,8 @@ TEST(HeadlessRun, TheButtonShowsTheTouchEffectWhereItWasTapped) {
     const Platform::Rgba8 tapped = image.At(220, 1120 - 330);
     const Platform::Rgba8 button = image.At(420, 1120 - 330);
     EXPECT_GT(tapped.R, 200);
-    EXPECT_GT(tapped.G, 150);
-    EXPECT_LT(tapped.B, 60);
+    EXPECT_GT(tapped.G, 200);
+    EXPECT_GT(tapped.B, 200);
     EXPECT_GT(button.G, button.R);  // the green button, away from the effect
     std::filesystem::remove(script);
     std::filesystem::remove(shot);

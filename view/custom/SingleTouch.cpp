@@ -1,5 +1,6 @@
 #include "view/interface/SingleTouch.h"
 
+#include "platform/interface/DesignCanvas.h"
 #include "platform/interface/FrameClock.h"
 #include "platform/interface/Input.h"
 #include "view/interface/InfoSystem.h"
@@ -9,8 +10,8 @@ namespace Kiro::View {
 Platform::Vector2 PointerScreenPosition() {
     const ScreenPixels screen = CurrentScreenPixels();
     const Platform::Vector2 canvas = Platform::Input::PointerPosition();
-    return {canvas.X * static_cast<float>(screen.Width) / Platform::kCanvasWidth,
-            canvas.Y * static_cast<float>(screen.Height) / Platform::kCanvasHeight};
+    return {canvas.X * static_cast<float>(screen.Width) / static_cast<float>(Platform::DesignCanvasWidth),
+            canvas.Y * static_cast<float>(screen.Height) / static_cast<float>(Platform::DesignCanvasHeight)};
 }
 
 bool SingleTouch::IsTouching() {

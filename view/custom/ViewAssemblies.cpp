@@ -4,9 +4,7 @@
 #include "base/interface/AssemblyRegistry.h"
 #include "platform/interface/ComponentRegistry.h"
 #include "view/generated/ViewPassive.h"
-#include "view/interface/SSView.h"
 #include "view/interface/ViewCommunityImpl.h"
-#include "view/interface/ViewGroupId.h"
 #include "view/interface/ViewGroupModuleControl_Custom.h"
 #include "view/interface/ViewGroupPassive.h"
 #include "view/interface/ViewGroupPopupControl_Custom.h"
@@ -35,19 +33,6 @@ void RegisterViewAssemblies(KiroSystem::AssemblyRegistry& registry) {
     Platform::ComponentRegistry& components = Platform::ComponentRegistry::Process();
     components.Register<ViewView>(std::string(ViewView::Split.ShortName()));
     components.Register<ViewViewGroup>(std::string(ViewViewGroup::Split.ShortName()));
-}
-
-void ResetProcessState() {
-    SS::View::Info.reset();
-    SS::View::View_.Reset();
-    SS::View::ViewGroup.Reset();
-    SS::SpriteEffect::Spawn.reset();
-    SS::Inner::View::StaticInit();
-    SS::Inner::View::TempViewGroupStore.clear();
-    SS::Inner::View::ViewSpriteEffect.Reset();
-    ViewGroupId::StaticInit();
-    SS::Community::View::Reset();
-    ResetViewWidgetState();
 }
 
 }  // namespace Kiro::View

@@ -15,11 +15,4 @@ namespace Kiro::View {
 // and the layer's components, by their short class names, for templates; the
 // controls, scroll lists and flipbook effects included (ViewWidgets.h).
 void RegisterViewAssemblies(KiroSystem::AssemblyRegistry& registry);
-
-// Empties the view layer's process-wide state: the holders, the start-up state,
-// the screen identifier counter, the poster of the view events and the labels'
-// fonts. For a new
-// run in the same process (the tests).
-void ResetProcessState();
-
 }  // namespace Kiro::View

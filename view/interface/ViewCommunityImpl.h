@@ -83,6 +83,10 @@ void RegisterCommunityClasses(KiroSystem::AssemblyRegistry& registry);
 
 }  // namespace Kiro::View::Inner::Community
 
+namespace Kiro::View {
+void ResetProcessState();
+}
+
 namespace Kiro::SS::Community {
 
 // The poster of the view events, made on first use by its class name from
@@ -97,6 +101,8 @@ public:
     // NullReferenceException when the object made by name is no ICommunityImpl.
     static ::Kiro::View::Inner::Community::ICommunityImpl& Add();
 
+private:
+    friend void ::Kiro::View::ResetProcessState();
     // Forgets the poster.
     static void Reset();
 };

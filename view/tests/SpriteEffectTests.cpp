@@ -325,16 +325,16 @@ TEST_F(SpriteEffectTest, TheSampleEffectLoadsFromThePackAndDraws) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->Name(), "NormalTouch__SP_0");
     auto* effect = object->GetComponent<SpriteEffectObject>();
-    ASSERT_EQ(effect->frames.size(), 4u);
+    ASSERT_EQ(effect->frames.size(), 24u);
     for (const auto& texture : effect->frames) EXPECT_TRUE(texture);
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_NE(trace.str().find(" effect-spawn NormalTouch__SP_0\n"), std::string::npos) << trace.str();
 
-    // The centre of the first frame is gold; well outside the quad is the background.
+    // The centre of the first frame is white; well outside the quad is the background.
     const Platform::Rgba8 centre = frame.At(200, 1120 - 300);
     EXPECT_GT(centre.R, 200);
-    EXPECT_GT(centre.G, 150);
-    EXPECT_LT(centre.B, 60);
+    EXPECT_GT(centre.G, 200);
+    EXPECT_GT(centre.B, 200);
     EXPECT_EQ(frame.At(200 + 90, 1120 - 300), (Platform::Rgba8{0, 0, 0, 255}));
 }
 

@@ -25,7 +25,7 @@
 #include "platform/interface/TemplateProperties.h"
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIImage.h"
-#include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
 #include "view/interface/IViewGroup.h"
 #include "view/interface/InfoSystem.h"
 #include "view/interface/SSView.h"
@@ -187,7 +187,7 @@ protected:
         ViewWidgetTest::SetUp();
         Platform::ResourceLoader::Process().SetRoot(Resources.Path());
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
-        Generated::RegisterRPassive(registry);
+        R::RegisterResourcesAssemblies(registry);
         for (const TestScreen& screen : kTestScreens)
             View::ViewGroup::RegisterScreenCustomHalf<TestScreenHalf>(registry, screen.Name);
         Platform::ComponentRegistry::Process().Register<TestShell>("Kiro.Testing.TestShell");

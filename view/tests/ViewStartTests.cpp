@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/interface/Input.h"
+#include "view/interface/ProcessState.h"
 #include "view/interface/ViewSpriteEffect.h"
 #include "view/interface/ViewView_Custom.h"
 #include "view/tests/ViewFixture.h"

@@ -7,15 +7,15 @@
 
 #include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/AssemblyRegistry.h"
-#include "platform/interface/AnimationSupport.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/LanguageFonts.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIEventSystem.h"
-#include "platform/interface/WidgetSupport.h"
-#include "resources/generated/RPassive.h"
+#include "resources/interface/ResourcesAssemblies.h"
+#include "view/interface/ProcessState.h"
 #include "view/interface/ViewAssemblies.h"
 
 namespace Kiro::Testing {
@@ -29,12 +29,11 @@ class ViewWidgetTest : public AppRuntimeTest {
 protected:
     void SetUp() override {
         AppRuntimeTest::SetUp();
-        Platform::InstallWidgets();
-        Platform::InstallAnimation();
+        Platform::InstallPlatform();
         Platform::UIEventSystem::Process().Reset();
         Platform::LanguageFonts::Reset();
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
-        Generated::RegisterRPassive(registry);
+        R::RegisterResourcesAssemblies(registry);
         View::RegisterViewAssemblies(registry);
         View::ResetProcessState();
         Platform::ResourceLoader::Process().SetRoot(KIRO_PACK_ROOT);
