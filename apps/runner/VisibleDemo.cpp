@@ -18,13 +18,20 @@
 #include "platform/interface/LanguageFonts.h"
 #include "platform/interface/RectTransform.h"
 #include "platform/interface/ResourceLoader.h"
+#include "platform/interface/SceneCamera.h"
 #include "platform/interface/Trace.h"
 #include "platform/interface/UIButton.h"
 #include "platform/interface/UICanvas.h"
+#include "platform/interface/UIEventSystem.h"
 #include "platform/interface/UIImage.h"
 #include "platform/interface/UISlider.h"
 #include "platform/interface/UIText.h"
+#include "resources/generated/BuiltInSamples.h"
 #include "resources/generated/MiniGameSounds.h"
+#include "view/interface/SSView.h"
+#include "view/interface/SpriteEffectSpawn_AutoGen.h"
+#include "view/interface/UIButtonControl.h"
+#include "view/interface/UILabelControl.h"
 
 namespace Brewvale {
 namespace {
@@ -52,14 +59,18 @@ Platform::UIImage* Panel(GameObject& parent, const std::string& name, Vector2 ce
     return image;
 }
 
-Platform::UIText* Label(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size,
-                        const std::string& text, int fontSize, Color color) {
-    auto* label = Box(parent, name, centre, size)->AddComponent<Platform::UIText>();
-    label->SetText(text);
+// A label driven through its control, in the current language's font.
+Kiro::View::Contol::UILabelControl* Label(GameObject& parent, const std::string& name, Vector2 centre,
+                                          Vector2 size, const std::string& text, int fontSize, Color color) {
+    GameObject* object = Box(parent, name, centre, size);
+    object->AddComponent<Platform::UIText>();
+    auto* label = object->AddComponent<Kiro::View::Contol::UILabelControl>();
+    label->Init_Inner();
     label->SetFontSize(fontSize);
     label->SetColor(color);
     label->SetAlignment(Platform::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    label->SetText(text);
     return label;
 }
 
@@ -105,6 +116,15 @@ public:
     }
 };
 
+// The framework's sample flipbook effect at a point of the design canvas.
+void SpawnTouchEffect(Vector2 canvasPoint) {
+    if (!Kiro::SS::SpriteEffect::Spawn) return;
+    const Platform::SceneCamera* camera = Platform::SceneCamera::Main();
+    const Vector2 at = camera != nullptr ? camera->CanvasToWorld(canvasPoint) : canvasPoint;
+    Kiro::SS::SpriteEffect::Spawn->__BuiltIn__Samples(
+        Kiro::K::R::__BuiltIn__Samples::Prefabs__SP::E::NormalTouch__SP, at, {});
+}
+
 Platform::TextLanguage TextLanguageOf(Kiro::K::KiroSystem::Localization language) {
     switch (language) {
         case Kiro::K::KiroSystem::Localization::KR:
@@ -142,8 +162,8 @@ void AddVisibleDemo(GameObject& canvas) {
                           {LangNoun::E::ChineseTraditional, Platform::TextLanguage::TraditionalChinese}};
     float y = 930;
     for (const Line& line : lines) {
-        Platform::UIText* label = Label(canvas, "Language" + std::to_string(static_cast<int>(line.Language)),
-                                        {315, y}, {560, 60}, Noun(line.Row), 40, ink);
+        auto* label = Label(canvas, "Language" + std::to_string(static_cast<int>(line.Language)), {315, y},
+                            {560, 60}, Noun(line.Row), 40, ink);
         label->SetFont(Platform::LanguageFonts::FontFor(line.Language));
         y -= 70;
     }
@@ -169,12 +189,20 @@ void AddVisibleDemo(GameObject& canvas) {
     slider->SetHandleRect(handle);
     sliderObject->AddComponent<SliderSweep>()->Slider = slider;
 
-    // The button: pressed by the pointer (or by name from a script), it plays a sound.
+    // The button: clicked by the pointer (or by name from a script), it plays a
+    // sound and shows the framework's touch effect where it was pressed.
     GameObject* buttonObject = Box(canvas, "StartButton", {315, 300}, {300, 120});
     buttonObject->AddComponent<Platform::UIImage>()->SetColor(Color::FromRgba32(0x6BBF59FF));
-    auto* button = buttonObject->AddComponent<Platform::UIButton>();
+    buttonObject->AddComponent<Platform::UIButton>();
     auto* sound = buttonObject->AddComponent<ClickSound>();
-    button->OnClick.AddListener([sound] { sound->Click(); });
+    auto* button = buttonObject->AddComponent<Kiro::View::Contol::UIButtonControl>();
+    button->ButtonAbility = Kiro::K::View::UIButtonEvent::E::Click;
+    button->Init_Inner();
+    button->ExternCallBack = [sound](Kiro::K::View::UIButtonEvent::E kind, int32_t) {
+        if (kind != Kiro::K::View::UIButtonEvent::E::Click) return;
+        sound->Click();
+        SpawnTouchEffect(Platform::UIEventSystem::Process().PointerData().PressPosition);
+    };
     Label(*buttonObject, "Caption", {150, 60}, {280, 100}, Noun(LangNoun::E::Confirm), 44,
           Color::FromRgba32(0x1E2A14FF));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/runner/Main.h"
+#include "platform/interface/Image.h"
 #include "platform/interface/PlatformLog.h"
 #include "platform/tests/NonRegularPaths.h"
 #include "platform/tests/TempFolder.h"
@@ -118,6 +119,29 @@ TEST(HeadlessRun, TheGameCoreStartsFromThePreferencesAndPlaysTheDemosSounds) {
     EXPECT_EQ(trace(), first);
     std::filesystem::remove(prefs);
     std::filesystem::remove(script);
+}
+
+// A click on the demo's button shows the framework's touch effect where the
+// pointer went down: its white centre is drawn over the green button there.
+TEST(HeadlessRun, TheButtonShowsTheTouchEffectWhereItWasTapped) {
+    std::string script = WriteScript("effect.txt", "3 tap 220 330\n");
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("brewvale-effect-" + std::to_string(::getpid()) + ".png");
+    RunResult run = RunMain(
+        {"--headless", "--trace", "--frames", "6", "--input", script, "--screenshot", "5:" + shot.string()});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_TRUE(HasLine(run.Out, "4 effect-spawn NormalTouch__SP_0")) << run.Out;
+    Platform::Image image;
+    std::string error;
+    ASSERT_TRUE(Platform::Image::LoadPng(shot.string(), image, &error)) << error;
+    const Platform::Rgba8 tapped = image.At(220, 1120 - 330);
+    const Platform::Rgba8 button = image.At(420, 1120 - 330);
+    EXPECT_GT(tapped.R, 200);
+    EXPECT_GT(tapped.G, 200);
+    EXPECT_GT(tapped.B, 200);
+    EXPECT_GT(button.G, button.R);  // the green button, away from the effect
+    std::filesystem::remove(script);
+    std::filesystem::remove(shot);
 }
 
 TEST(HeadlessRun, SameSeedAndScriptGiveTheSameTrace) {

@@ -85,8 +85,8 @@ const std::map<std::string, std::vector<std::string>> SoundRows = CatalogueSound
 // Files that satisfy each kind, in the order the loader tries them. A kind
 // not listed has no settled format yet: any file of the row's name counts.
 const std::map<std::string, std::vector<std::string>> KindExtensions = {
-    {"audio", {".wav"}},          {"font", {".ttf", ".ttc"}},
-    {"sprite", {".sprite.json"}}, {"template", {".template.json"}},
+    {"audio", {".wav"}},      {"font", {".ttf", ".ttc"}},       {"sprite", {".sprite.json"}},
+    {"texture", {".png"}},    {"material", {".material.json"}}, {"template", {".template.json"}},
     {"clip", {".anim.json"}},
 };
 

@@ -2,17 +2,11 @@
 
 #include "app/interface/App.h"
 #include "app/interface/AppProcess.h"
-#include "base/interface/Hash.h"
 #include "platform/interface/JsonNumbers.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/TemplateProperties.h"
 
 namespace Kiro::View::Animation {
-
-int32_t Animation::HashKey() {
-    if (_hashKey == 0) _hashKey = KiroSystem::Hash::Compute32(0, Owner().Name());
-    return _hashKey;
-}
 
 void Animation::SetFloat(std::string_view valueName, float value) {
     if (Platform::Animator* animator = Animator()) animator->SetFloat(valueName, value);

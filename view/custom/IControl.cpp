@@ -1,15 +1,9 @@
 #include "view/interface/IControl.h"
 
-#include "base/interface/Hash.h"
 #include "platform/interface/TemplateProperties.h"
 #include "view/interface/ChangeTest.h"
 
 namespace Kiro::View::Contol {
-
-int32_t IControl::HashKey() {
-    if (_hashKey == 0) _hashKey = KiroSystem::Hash::Compute32(0, GetName());
-    return _hashKey;
-}
 
 const std::string& IControl::GetName() {
     if (!_getName) _getName = Owner().Name();

@@ -2,26 +2,18 @@
 
 #include <algorithm>
 
-#include "app/interface/App.h"
-#include "app/interface/AppBehavior.h"
-#include "app/interface/Delegate.h"
 #include "platform/interface/TemplateProperties.h"
 #include "view/interface/IViewGroup.h"
+#include "view/interface/UpdateList.h"
 
 namespace Kiro::View {
 
 void ScrollGrowItems::InitKiroBehavior() {
-    if (App::AppBehavior* registry = SS::App::Behavior.Get()) {
-        registry->AddUpdate_FromBehaviorAutoGen(this, App::Action::Of<&ScrollGrowItems::Kiro_Update>(this),
-                                                0);
-    }
-    SetCanUpdate(true);
+    JoinUpdateList<&ScrollGrowItems::Kiro_Update>(this);
 }
 
 void ScrollGrowItems::DeInitKiroBehavior() {
-    if (App::AppBehavior* registry = SS::App::Behavior.Get()) {
-        registry->RemoveUpdate_FromBehaviorAutoGen(App::Action::Of<&ScrollGrowItems::Kiro_Update>(this));
-    }
+    LeaveUpdateList<&ScrollGrowItems::Kiro_Update>(this);
 }
 
 App::ValidResult ScrollGrowItems::Validity(App::ValidMode mode) {

@@ -164,7 +164,10 @@ void ViewSpriteEffect_Custom::Kiro_UpdateSpriteEffect() {
         const int32_t frame = elapsed < 0 ? -1 : WholePart(elapsed / runtime.SpriteChangeTime);
         if (frame != runtime.DisplayFrameIndex) {
             if (frame >= 0 && runtime.DisplayFrameIndex < 0) effect->Owner().SetActive(true);
-            if (WholePart(elapsed / runtime.OneLoopTime) < runtime.LoopCount) {
+            // The loops played are counted from the frame number: elapsed / OneLoopTime
+            // is the same in exact arithmetic, but its own rounding could show the
+            // first frame once more after the last loop.
+            if (frame / runtime.FrameLength < runtime.LoopCount) {
                 runtime.DisplayFrameIndex = frame;
                 effect->SetFrameSprite(frame, 0);
             } else {

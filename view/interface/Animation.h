@@ -36,7 +36,7 @@ struct AnimationClipInfo {
 class Animation : public Platform::Component, public Contol::IMakeEditorInitState {
 public:
     // As IControl::HashKey: the name hash of the object, kept once made.
-    int32_t HashKey();
+    int32_t HashKey() { return _hashKey.Of(Owner().Name()); }
 
     // The animator of the object, or null (reported once).
     Platform::Animator* Animator() const { return _animator.Require(*this, "Animation", "Animator"); }
@@ -64,7 +64,7 @@ protected:
     void LoadProperties(const Platform::TemplateProperties& properties) override;
 
 private:
-    int32_t _hashKey = 0;
+    Contol::NameHashKey _hashKey;
     Contol::CachedWidget<Platform::Animator> _animator;
 };
 

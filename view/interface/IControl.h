@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "base/interface/Hash.h"
 #include "base/interface/ViewEnums.h"
 #include "platform/interface/Component.h"
 #include "platform/interface/GameObject.h"
@@ -12,6 +14,20 @@
 #include "platform/interface/Vector3.h"
 
 namespace Kiro::View::Contol {
+
+// The 32-bit name hash a control is keyed by: made at the first read and kept
+// (so renaming the object later changes nothing); a name that hashes to 0 is
+// hashed again at every read.
+class NameHashKey {
+public:
+    int32_t Of(std::string_view name) {
+        if (_hash == 0) _hash = KiroSystem::Hash::Compute32(0, name);
+        return _hash;
+    }
+
+private:
+    int32_t _hash = 0;
+};
 
 // Marks the components whose first state a template editor would set up; it
 // has no operations.
@@ -36,10 +52,8 @@ public:
     // Runs Init_Inner (for the scroll list and its rows).
     void Init() { Init_Inner(); }
 
-    // The 32-bit name hash of the object's name, made at the first read and kept
-    // (so renaming the object later changes nothing); a name hashing to 0 is
-    // hashed again at every read.
-    int32_t HashKey();
+    // The name hash of the object's name (NameHashKey).
+    int32_t HashKey() { return _hashKey.Of(GetName()); }
     // The object's name, read at the first call and kept.
     const std::string& GetName();
 
@@ -71,7 +85,7 @@ protected:
     void LoadProperties(const Platform::TemplateProperties& properties) override;
 
 private:
-    int32_t _hashKey = 0;
+    NameHashKey _hashKey;
     std::optional<std::string> _getName;
 };
 

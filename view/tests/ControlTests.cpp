@@ -396,6 +396,35 @@ TEST_F(ControlTest, GradientColoursVerticesAlongItsAxis) {
     }
 }
 
+TEST_F(ControlTest, GradientsAreReadFromTheTemplate) {
+    _canvas = MakeCanvas();
+    Platform::GameObject* object = FromTemplate(
+        {{"name", "Shaded"},
+         {"components",
+          {{{"type", "Gradient"},
+            {"properties",
+             {{"gradientType", "Vertical"},
+              {"blendMode", "Add"},
+              {"offset", 0.25},
+              {"colorKeys", {{{"color", "#FF0000"}, {"time", 0}}, {{"color", {0, 0, 1}}, {"time", 1}}}},
+              {"alphaKeys", {{{"alpha", 0.5}, {"time", 0}}}}}}},
+           {{"type", "Gradient"}, {"properties", {{"colorKeys", {{{"time", 0}}}}}}}}}});
+    ASSERT_NE(object, nullptr);
+    std::vector<View::Contol::Gradient*> gradients;
+    object->GetComponents(gradients);
+    ASSERT_EQ(gradients.size(), 2u);
+    const View::Contol::Gradient& read = *gradients[0];
+    EXPECT_EQ(read.GradientType(), View::Contol::Gradient::Type::Vertical);
+    EXPECT_EQ(read.BlendMode(), View::Contol::Gradient::Blend::Add);
+    EXPECT_EQ(read.Offset(), 0.25f);
+    EXPECT_EQ(read.EffectGradient().Evaluate(0), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(read.EffectGradient().Evaluate(1), (Color{0, 0, 1, 0.5f}));
+    // A key without its colour is refused, and the new gradient stays black to white.
+    EXPECT_EQ(gradients[1]->EffectGradient().Evaluate(1), Color::White());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("colorKeys"), std::string::npos) << Errors()[0];
+}
+
 TEST_F(ControlTest, GradientColourKeysRunFromDownToTop) {
     UIPanelControl* bare = Panel("Plain");
     bare->SetGradientColorKey(Color::White(), Color::Black());

@@ -121,6 +121,16 @@ protected:
         return s;
     }
 
+    // A horizontal list of items 100 x 80, 10 from the left and 10 apart.
+    static ScrollGrowSettings Across() {
+        ScrollGrowSettings s;
+        s.IsLeftRigthScroll = true;
+        s.ItemSize = {100, 80};
+        s.StartLeftSpace = 10;
+        s.LeftRightEmptySpace = 5;
+        return s;
+    }
+
     static void ScrollTo(ScrollGrowItems& list, float y) {
         list.Contents()->SetAnchoredPosition({list.Contents()->AnchoredPosition().X, y});
     }
@@ -148,11 +158,7 @@ TEST_F(ScrollGrowItemsTest, ItemsAreLaidOutInLinesFromTheContentsCorner) {
     ScrollGrowSettings grid = Vertical(2, 100, 10, 5);
     grid.StartLeftSpace = 10;
     grid.LeftRightEmptySpace = 5;
-    ScrollGrowSettings across;
-    across.IsLeftRigthScroll = true;
-    across.ItemSize = {100, 80};
-    across.StartLeftSpace = 10;
-    across.LeftRightEmptySpace = 5;
+    ScrollGrowSettings across = Across();
     across.StartTopSpace = 30;
     ScrollGrowSettings centredLine = Vertical(3, 80);
     centredLine.IsAlignCenterScroll = true;
@@ -187,11 +193,7 @@ TEST_F(ScrollGrowItemsTest, TheContentIsSizedToItsItems) {
     };
     ScrollGrowSettings centred = Vertical(1, 100);
     centred.IsAlignCenterScroll = true;
-    ScrollGrowSettings across;
-    across.IsLeftRigthScroll = true;
-    across.ItemSize = {100, 80};
-    across.StartLeftSpace = 10;
-    across.LeftRightEmptySpace = 5;
+    const ScrollGrowSettings across = Across();
     const std::vector<Case> cases = {
         {"two per line", Vertical(2, 100, 10, 5), 7, {600, 450}, 120},
         {"a simple list", Vertical(1, 100), 20, {600, 2000}, 100},
@@ -298,11 +300,7 @@ TEST_F(ScrollGrowItemsTest, ScrollingByProgramMovesTheContentOnItsAxis) {
         std::function<void(ScrollGrowItems&)> move;
         Vector2 expected;
     };
-    ScrollGrowSettings across;
-    across.IsLeftRigthScroll = true;
-    across.ItemSize = {100, 80};
-    across.StartLeftSpace = 10;
-    across.LeftRightEmptySpace = 5;
+    const ScrollGrowSettings across = Across();
     const std::vector<Case> cases = {
         {"to an index", Vertical(1, 100, 10, 5), [](ScrollGrowItems& l) { l.MoveToIndex(3); }, {7, 340}},
         {"to an index of a grid",

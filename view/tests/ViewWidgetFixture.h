@@ -7,17 +7,16 @@
 
 #include "app/tests/AppRuntimeFixture.h"
 #include "base/interface/AssemblyRegistry.h"
-#include "platform/interface/AnimationSupport.h"
 #include "platform/interface/GameObject.h"
 #include "platform/interface/Input.h"
 #include "platform/interface/LanguageFonts.h"
+#include "platform/interface/PlatformInstall.h"
 #include "platform/interface/ResourceLoader.h"
 #include "platform/interface/UICanvas.h"
 #include "platform/interface/UIEventSystem.h"
-#include "platform/interface/WidgetSupport.h"
+#include "resources/interface/ResourcesAssemblies.h"
 #include "view/interface/ProcessState.h"
 #include "view/interface/ViewAssemblies.h"
-#include "view/interface/ViewWidgets.h"
 
 namespace Kiro::Testing {
 
@@ -30,22 +29,19 @@ class ViewWidgetTest : public AppRuntimeTest {
 protected:
     void SetUp() override {
         AppRuntimeTest::SetUp();
-        Platform::InstallWidgets();
-        Platform::InstallAnimation();
+        Platform::InstallPlatform();
         Platform::UIEventSystem::Process().Reset();
         Platform::LanguageFonts::Reset();
         KiroSystem::AssemblyRegistry& registry = KiroSystem::AssemblyRegistry::Process();
+        R::RegisterResourcesAssemblies(registry);
         View::RegisterViewAssemblies(registry);
-        View::RegisterViewWidgetAssemblies(registry);
         View::ResetProcessState();
-        View::ResetViewWidgetState();
         Platform::ResourceLoader::Process().SetRoot(KIRO_PACK_ROOT);
     }
 
     void TearDown() override {
         AppRuntimeTest::TearDown();
         View::ResetProcessState();
-        View::ResetViewWidgetState();
         Platform::UIEventSystem::Process().Reset();
         Platform::LanguageFonts::Reset();
     }
